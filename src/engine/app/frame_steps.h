@@ -1,0 +1,15 @@
+#pragma once
+
+/// What the frame asks of the toolkit and the media, in the order in which it asks.
+namespace Engine::Internal {
+
+/// Turns this frame's touches into presses, drags and clicks.
+void RouteInput();
+void RunLayout();
+/// Presents the scene, unless it looks as it did last frame and `force` is not set.
+void DrawFrame(bool force);
+
+/// Holds every voice while the application is paused.
+void PauseAudio(bool paused);
+
+}  // namespace Engine::Internal

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/color.h"
+#include "engine/core/math.h"
+
+namespace Engine {
+
+using TextureId = std::uint32_t;
+/// Draws as plain white.
+constexpr TextureId kNoTexture = 0;
+
+struct Vertex {
+    /// Pixels from the bottom left corner.
+    Vec2 position;
+    /// From the texture's top left corner, 0 to 1.
+    Vec2 uv;
+    /// Premultiplied.
+    std::array<std::uint8_t, 4> color;
+    /// How far the texture's colour is drained, 0 to 1.
+    float grey;
+
+    bool operator==(const Vertex&) const = default;
+};
+
+/// A convex polygon: a quad, or what masks have left of one.
+struct Shape {
+    TextureId texture;
+    std::uint32_t firstVertex;
+    std::uint32_t vertexCount;
+
+    bool operator==(const Shape&) const = default;
+};
+
+/// One picture, back to front. Masks are already cut out of the shapes, so they never split a batch.
+struct DrawList {
+    Vec2i size;
+    Color background = kBlack;
+    std::vector<Vertex> vertices;
+    std::vector<Shape> shapes;
+
+    bool operator==(const DrawList&) const = default;
+};
+
+}  // namespace Engine

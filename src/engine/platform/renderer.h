@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/platform/bitmap.h"
+#include "engine/platform/draw_list.h"
+
+namespace Engine {
+
+class Renderer {
+public:
+    virtual ~Renderer() = default;
+
+    /// Ids are never used twice and never `kNoTexture`.
+    virtual TextureId CreateTexture(Bitmap bitmap, bool mipmaps) = 0;
+    /// Replaces the pixels from `topLeft` on, in a texture without mipmaps.
+    virtual void UpdateTexture(TextureId texture, Vec2i topLeft, const Bitmap& patch) = 0;
+    virtual void DestroyTexture(TextureId texture) = 0;
+
+    /// Shows the list in the middle of a window of this size, whose margins take the list's background.
+    virtual void Present(const DrawList& list, Vec2i windowSize) = 0;
+    /// Draws the list off screen.
+    virtual Bitmap Capture(const DrawList& list) = 0;
+};
+
+}  // namespace Engine
