@@ -133,6 +133,13 @@ TEST_F(Touches, ASecondFingerNeitherStealsNorClicks) {
     EXPECT_EQ(dragged.Take(), "down begin drag end up ");
     EXPECT_EQ(other.Take(), "down up ");
 
+    Down({150, 150}, 0);
+    Down({120, 120}, 1);
+    Up(0);
+    Move({180, 180}, 1);
+    Up(1);
+    EXPECT_EQ(dragged.Take(), "down up ") << "a finger that did not press it does not drag it";
+
     app->SendTouch(1, Touch::Phase::Began, Screen::ToWindow({140, 150}));
     Down({160, 150}, 0);
     Move({190, 150}, 0);
