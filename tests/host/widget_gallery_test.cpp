@@ -174,8 +174,8 @@ TEST_F(WidgetGallery, EveryWidgetReachesTheScreen) {
                           {"the slider's track", {350, 140}, kPanel},
                           {"the open list", {-100, -290}, kWhite},
                           {"the heart, where the turned mask cuts it off", {190, -120}, kPaper},
-                          {"a cell", {-360, -450}, kWhite},
-                          {"the same cell above its viewport", {-360, -400}, kPaper}}) {
+                          {"a cell", {-450, -450}, kWhite},
+                          {"the same cell above its viewport", {-450, -400}, kPaper}}) {
         const Vec2i pixel = shot.size / 2 + Vec2i(c.fromCentre.x, -c.fromCentre.y) / 2;
         const auto* rgba = &shot.pixels.at(4 * (pixel.y * shot.size.x + pixel.x));
         EXPECT_THAT((std::array{rgba[0], rgba[1], rgba[2], rgba[3]}), testing::ElementsAreArray(c.expected.Bytes())) << c.what;

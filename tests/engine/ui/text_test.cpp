@@ -1,3 +1,8 @@
+#include <cmath>
+#include <stdexcept>
+
+#include <fmt/format.h>
+
 #include "engine/ui/ui_test.h"
 #include "engine/ui/ui_tweens.h"
 
@@ -64,6 +69,19 @@ TEST_F(Text, ShrinksToFitWithoutSplittingWordsAndStillAsksForItsFullSize) {
     EXPECT_EQ(label.Lines().fontSize, 30);
     label.RectTransform().SetWidth(200);
     EXPECT_EQ(label.Lines().fontSize, 40);
+}
+
+TEST_F(Text, AMissingFontEndsTheApplicationWithItsCause) {
+    struct NoFonts : Testing::FakeCodecs {
+        std::unique_ptr<FontFace> ReadFont(const std::filesystem::path& file) override {
+            throw std::runtime_error("Cannot read " + file.filename().string());
+        }
+    };
+    platform.codecs = std::make_shared<NoFonts>();
+    Restart();
+    SceneObject::Create("Title").Add<Label>("Mosaiq", 1, kBlack);
+    Step();
+    EXPECT_EQ(app->Failure(), "Cannot read text.woff");
 }
 
 TEST_F(Text, TypingNeverShowsHalfATag) {
