@@ -6,6 +6,5 @@ void RouteInput() {}
 void RunLayout() {}
 void DrawFrame(bool) {}
 
-void PauseAudio(bool) {}
 
 }  // namespace Engine::Internal
