@@ -15,6 +15,10 @@ std::int64_t CurrentTimeSec() {
     return CurrentTimeMillis() / 1000;
 }
 
+std::int64_t MillisAfter(Engine::TimeSpan span) {
+    return CurrentTimeMillis() + span.ticks / Engine::TimeSpan::kTicksPerMillisecond;
+}
+
 std::int64_t NanoTime() {
     constexpr int kNanosecondsPerTick = 100;
     return Engine::TimeSpan::FromSeconds(Engine::Time::RealSeconds()).ticks * kNanosecondsPerTick;

@@ -11,6 +11,8 @@ namespace Vantor::VTime {
 /// Since the Unix epoch.
 std::int64_t CurrentTimeMillis();
 std::int64_t CurrentTimeSec();
+/// What `CurrentTimeMillis` will be when this much time has passed.
+std::int64_t MillisAfter(Engine::TimeSpan span);
 /// Never runs backwards, whatever the player does to the clock.
 std::int64_t NanoTime();
 
