@@ -36,7 +36,6 @@ public:
         /// Null on an object that draws nothing.
         Graphic* graphic;
         Context context;
-        int sequence;
     };
     struct MaskLink {
         const RectTransform* rect;
@@ -50,8 +49,10 @@ public:
 
 private:
     void Visit(SceneObject& object, Context context, const Camera* camera);
+    void SortItems();
 
     std::vector<Item> items;
+    std::vector<Item> unsorted;
     std::vector<MaskLink> masks;
 };
 

@@ -59,6 +59,7 @@ private:
         Rect visible;
     };
 
+    Rect VisibleArea() const;
     bool Shows(const Rect& pixelBounds) const;
     void CutAlong(Vec2 from, Vec2 to);
     void Emit(const Brush& brush);

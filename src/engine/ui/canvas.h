@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/render/camera.h"
 #include "engine/scene/component.h"
 
@@ -26,7 +28,6 @@ public:
 
 private:
     void OnCreate() override;
-    void OnEnable() override;
 };
 
 /// Beside a root canvas: chooses how many canvas units the screen measures.
@@ -60,5 +61,8 @@ public:
 
 /// Adds a canvas with a scaler and a raycaster, as most screens want them.
 Canvas& AddScreenCanvas(SceneObject& root, int sortingOrder = 0);
+
+/// The active canvases that have none above them.
+void ForEachRootCanvas(const std::function<void(Canvas&)>& visit);
 
 }  // namespace Engine

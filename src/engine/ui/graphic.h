@@ -42,7 +42,8 @@ public:
 
 protected:
     /// With this graphic's colour, tint, material and effect.
-    Brush MakeBrush(TextureId texture) const;
+    Brush MakeBrush(TextureId texture) const { return MakeBrush(texture, color); }
+    Brush MakeBrush(TextureId texture, Color base) const;
     /// Gives `copy` the same, and keeps it from catching touches.
     void CopyLookTo(Graphic& copy) const;
 };

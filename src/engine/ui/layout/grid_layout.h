@@ -4,6 +4,9 @@
 
 namespace Engine {
 
+/// At least one.
+int CellsThatFit(float room, float cell, float spacing);
+
 /// Places its children in cells of one size.
 class GridLayout : public LayoutGroup {
 public:

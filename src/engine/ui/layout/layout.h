@@ -35,6 +35,7 @@ public:
 namespace Layout {
 
 LayoutSize Measure(const SceneObject& object, Axis axis);
+bool IsIgnored(const SceneObject& object);
 /// Lays out the object and the active ones below it, at once.
 void Rebuild(const SceneObject& root);
 /// Fits every root canvas to the screen and lays everything out, at once.

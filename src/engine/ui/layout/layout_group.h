@@ -13,13 +13,14 @@ public:
     Edges padding;
     Align childAlignment = Align::TopLeft;
 
+    /// Anchors the child to the top left corner, and sets its start and its length along one axis.
+    static void Place(Engine::RectTransform& child, Axis axis, float start, float length);
+
 protected:
     /// The active children with a rectangle that are not ignored, in order; valid until the next call.
     const std::vector<Engine::RectTransform*>& LayoutChildren();
     /// Where content of this length starts, by the padding and the alignment.
     float StartOffset(Axis axis, float contentLength) const;
-    /// Anchors the child to the top left corner, and sets its start and its length along one axis.
-    static void Place(Engine::RectTransform& child, Axis axis, float start, float length);
 
 private:
     std::vector<Engine::RectTransform*> children;

@@ -78,15 +78,21 @@ private:
     float ContentHeight();
     /// From the content's top to the viewport's.
     float Offset();
+    float MaxOffset();
     void SetOffset(float offset);
     float OffsetOf(int index, float viewportOffset, float itemPivot);
+    void SizeContent();
+    void KeepOffsetInRange();
     void ShowItems();
-    CellHolder& FreeCell(int index);
+    void ShowItem(int index, Columns across, bool bindAgain);
+    CellHolder& FreeCell();
 
     int itemCount = 0;
     std::vector<std::unique_ptr<CellHolder>> cells;
     Tween smoothScroll;
     bool listening = false;
+    /// The cells show data that has changed since.
+    bool stale = false;
 };
 
 /// Cells in rows, centred between the paddings.

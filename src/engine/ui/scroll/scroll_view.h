@@ -72,6 +72,8 @@ private:
     void Coast(int axis, float seconds);
 
     bool dragging = false;
+    /// Not with a finger that was already down when the view was enabled: that is what a pinch leaves behind.
+    bool mayFling = false;
     /// How far the finger has moved the content in this frame.
     Vec2 dragged;
     Extents announced;
