@@ -2,8 +2,7 @@
 
 #include <algorithm>
 #include <array>
-#include <chrono>
-#include <optional>
+#include <functional>
 
 #include <curl/curl.h>
 
@@ -122,24 +121,20 @@ private:
 
 class CurlClient::Lane {
 public:
-    /// Nothing when the application quit first.
-    std::optional<CURLcode> Run(CURL* transfer) {
+    /// Nothing when it gave up.
+    std::optional<CURLcode> Run(CURL* transfer, const std::function<bool()>& mustGiveUp) {
         if (curl_multi_add_handle(multi.get(), transfer) != CURLM_OK) return CURLE_FAILED_INIT;
-        const auto result = AwaitResult();
+        const auto result = AwaitResult(mustGiveUp);
         curl_multi_remove_handle(multi.get(), transfer);
         return result;
     }
 
 private:
-    std::optional<CURLcode> AwaitResult() {
-        // The engine's clocks stand still once the frames have ended.
-        using Clock = std::chrono::steady_clock;
-        auto giveUpAt = Clock::time_point::max();
-        while (Clock::now() < giveUpAt) {
+    std::optional<CURLcode> AwaitResult(const std::function<bool()>& mustGiveUp) {
+        while (!mustGiveUp()) {
             int count = 0;
             if (curl_multi_perform(multi.get(), &count) != CURLM_OK) return CURLE_FAILED_INIT;
             if (const CURLMsg* done = curl_multi_info_read(multi.get(), &count)) return done->data.result;
-            if (Engine::Workers::IsStopping()) giveUpAt = std::min(giveUpAt, Clock::now() + kGraceAfterQuit);
             curl_multi_poll(multi.get(), nullptr, 0, kPollMilliseconds, nullptr);
         }
         return std::nullopt;
@@ -160,13 +155,20 @@ CurlClient::~CurlClient() {
 HttpReply CurlClient::Send(const HttpMessage& message) {
     Transfer transfer(message, authoritiesFile);
     auto lane = TakeLane();
-    const auto result = lane->Run(transfer.Handle());
+    const auto result = lane->Run(transfer.Handle(), [this] { return MustGiveUp(); });
     {
         const std::scoped_lock lock(mutex);
         idleLanes.push_back(std::move(lane));
     }
     if (!result) throw HttpError("The application quit before the reply came");
     return transfer.Finish(*result);
+}
+
+bool CurlClient::MustGiveUp() {
+    if (!Engine::Workers::IsStopping()) return false;
+    const std::scoped_lock lock(mutex);
+    if (!giveUpAt) giveUpAt = Clock::now() + kGraceAfterQuit;
+    return Clock::now() >= *giveUpAt;
 }
 
 std::unique_ptr<CurlClient::Lane> CurlClient::TakeLane() {

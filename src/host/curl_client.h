@@ -1,7 +1,9 @@
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,11 +24,17 @@ private:
     /// Runs one transfer at a time, and keeps its connections open for the next.
     class Lane;
 
+    /// The engine's clocks stand still once the frames have ended.
+    using Clock = std::chrono::steady_clock;
+
     std::unique_ptr<Lane> TakeLane();
+    bool MustGiveUp();
 
     std::string authoritiesFile;
     std::mutex mutex;
     std::vector<std::unique_ptr<Lane>> idleLanes;
+    /// One moment for all requests, set when the first of them notices that the application has quit.
+    std::optional<Clock::time_point> giveUpAt;
 };
 
 }  // namespace Host

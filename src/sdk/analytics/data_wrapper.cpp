@@ -25,6 +25,7 @@ struct ActionLogSwitch {
 };
 
 void ReadActionLogSwitch() {
+    if (VantorConfig::UpdateFromNet() != ExecState::Succeed) return;
     Engine::Global<ActionLogSwitch>().on = VantorConfig::Instance<ActionLogConfig>()->vCoreAnalyticActionLogEnable;
 }
 
@@ -42,6 +43,8 @@ std::string WithoutControlCharacters(std::string_view text) {
 
 void DataWrapper::AssignConfigAfterInit() {
     VantorConfig::OnUpdateFromNet().Add(ReadActionLogSwitch);
+    // The update is announced a cycle after it came, when the first flush may already have dropped action records.
+    VantorMain::OnInitComplete().Add(ReadActionLogSwitch);
 }
 
 void DataWrapper::Send() const {

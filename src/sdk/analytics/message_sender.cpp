@@ -1,5 +1,7 @@
 #include "sdk/analytics/message_sender.h"
 
+#include <utility>
+
 #include "sdk/actions/chain_actions.h"
 #include "sdk/core/vantor_main.h"
 #include "sdk/storage/v_data.h"

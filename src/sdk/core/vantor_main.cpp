@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <vector>
+#include <utility>
 
 #include "engine/core/global.h"
 #include "engine/scene/scenes.h"

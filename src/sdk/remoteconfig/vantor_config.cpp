@@ -3,6 +3,7 @@
 #include <atomic>
 #include <map>
 #include <mutex>
+#include <utility>
 
 #include "engine/core/global.h"
 #include "sdk/storage/v_data.h"

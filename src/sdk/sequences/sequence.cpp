@@ -1,6 +1,7 @@
 #include "sdk/sequences/sequence.h"
 
 #include <cstdint>
+#include <utility>
 
 #include <fmt/format.h>
 

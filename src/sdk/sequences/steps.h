@@ -41,6 +41,9 @@ struct Steps::promise_type {
     std::any current;
     std::exception_ptr failure;
 
+    /// Without it, the function's own arguments would initialise the fields above.
+    promise_type() {}
+
     template <class Value>
     std::suspend_always yield_value(const Value& value) {
         if constexpr (std::is_null_pointer_v<Value>) {

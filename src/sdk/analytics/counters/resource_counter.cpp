@@ -1,5 +1,7 @@
 #include "sdk/analytics/counters/resource_counter.h"
 
+#include <utility>
+
 #include "sdk/actions/chain_actions.h"
 #include "sdk/analytics/message_sender.h"
 #include "sdk/analytics/messages/plain_logs.h"

@@ -1,6 +1,7 @@
 #include "sdk/analytics/messages/action_log.h"
 
 #include <mutex>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
