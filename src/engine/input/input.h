@@ -14,16 +14,12 @@ struct Touch {
     /// `Cancelled` is a release that the player did not make, as when the window loses focus.
     enum class Phase { Began, Held, Ended, Cancelled };
 
-    /// Ids from this one downwards act out a gesture, such as the wheel's pinch. The toolkit does not see them.
-    static constexpr int kFirstGestureId = -1;
-
     int id = 0;
     Phase phase = Phase::Began;
     Vec2 position;
     /// Since the last frame.
     Vec2 delta;
 
-    bool IsGesture() const { return id <= kFirstGestureId; }
     bool IsDown() const { return phase == Phase::Began || phase == Phase::Held; }
 };
 

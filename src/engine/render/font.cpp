@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "engine/app/app.h"
+#include "engine/assets/assets.h"
 #include "engine/platform/platform.h"
 
 namespace Engine {
@@ -17,6 +19,14 @@ constexpr std::array kRasterSizes{12, 15, 18, 22, 27, 33, 40, 48, 58, 70, 86, 10
 /// Small text is rasterised larger than it shows, which keeps its strokes even wherever it falls between pixels.
 constexpr float kOversampling = 1.6F;
 constexpr float kOversampleUpToPixels = 48;
+
+/// Sees the last frame through when the font cannot be read.
+struct BlankFace : FontFace {
+    float Ascent() const override { return 1; }
+    float LineHeight() const override { return 1; }
+    float Advance(char32_t /*character*/, char32_t /*next*/) override { return 0; }
+    GlyphImage Rasterize(char32_t /*character*/, int /*fontPixels*/) override { return {}; }
+};
 
 struct LoadedFont {
     std::unique_ptr<FontFace> face;
@@ -70,9 +80,12 @@ std::optional<Vec2i> GlyphAtlas::Reserve(Vec2i size) {
 
 FontFace& Font() {
     std::unique_ptr<FontFace>& face = Global<LoadedFont>().face;
-    if (!face) {
-        const Platform& platform = Platform::Current();
-        face = platform.codecs->ReadFont(platform.assetFolder / "fonts/text.woff");
+    if (face) return *face;
+    try {
+        face = Platform::Current().codecs->ReadFont(Assets::File("fonts/text.woff"));
+    } catch (const std::exception& error) {
+        App::Fail(error.what());
+        face = std::make_unique<BlankFace>();
     }
     return *face;
 }

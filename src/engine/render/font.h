@@ -40,7 +40,7 @@ private:
     bool full = false;
 };
 
-/// The game's one typeface, read on first use.
+/// The game's one typeface, read on first use. Without it the application fails.
 FontFace& Font();
 
 }  // namespace Engine

@@ -41,7 +41,7 @@ private:
     bool mouseDown = false;
     /// Our id for each real finger that is down.
     std::map<std::int64_t, int> fingers;
-    int lastFinger = 0;
+    int lastFinger = WheelPinch::kRightFinger;
     bool minimised = false;
     bool askedToClose = false;
 };

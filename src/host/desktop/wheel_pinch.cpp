@@ -50,8 +50,8 @@ void WheelPinch::Lift() {
 
 void WheelPinch::Send(Phase phase) const {
     const Engine::Vec2 reach{gapPixels / 2, 0};
-    app.SendTouch(Engine::Touch::kFirstGestureId, phase, centre - reach);
-    app.SendTouch(Engine::Touch::kFirstGestureId - 1, phase, centre + reach);
+    app.SendTouch(kLeftFinger, phase, centre - reach);
+    app.SendTouch(kRightFinger, phase, centre + reach);
 }
 
 }  // namespace Host

@@ -4,10 +4,13 @@
 
 namespace Host {
 
-/// Turns the mouse wheel into two fingers that spread or close around the pointer, over a few frames. They are
-/// gesture fingers, which the toolkit does not see, so they press, drop and fling nothing.
+/// Turns the mouse wheel into two fingers that spread or close around the pointer, over a few frames. They come
+/// down in one frame, which the toolkit takes for a pinch, so they press, drop and fling nothing.
 class WheelPinch {
 public:
+    static constexpr int kLeftFinger = 1;
+    static constexpr int kRightFinger = 2;
+
     explicit WheelPinch(Engine::Application& app) : app(app) {}
 
     /// Away from the player is positive and zooms in.

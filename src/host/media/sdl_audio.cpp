@@ -8,6 +8,7 @@
 #include <optional>
 #include <vector>
 
+#include <SDL.h>
 #include <SDL_mixer.h>
 
 #include "engine/core/log.h"

@@ -116,7 +116,8 @@ private:
         const Hit hit = HitTest(touch.position);
         Finger finger{
             .event = {.finger = touch.id, .hit = hit.object}, .alwaysOn = hit.alwaysOn, .restPosition = touch.position};
-        if (!hit.object || !finger.IsHeard()) return;
+        auto pressable = Receivers<PressHandler>::Above(hit.object);
+        if (!hit.object || !finger.IsHeard() || IsTaken(pressable.Object(), finger)) return;
         finger.Follow(touch);
 
         if (std::ranges::count_if(Input::Touches(), &Touch::IsDown) == 1) {
@@ -124,10 +125,8 @@ private:
         }
         const auto draggable = Receivers<DragHandler>::Above(hit.object);
         if (!IsTaken(draggable.Object(), finger)) draggable.Send(&DragHandler::OnDragPossible, finger.event);
-        if (auto pressable = Receivers<PressHandler>::Above(hit.object); !IsTaken(pressable.Object(), finger)) {
-            finger.pressed = std::move(pressable);
-            finger.pressed.Send(&PressHandler::OnPointerDown, finger.event);
-        }
+        finger.pressed = std::move(pressable);
+        finger.pressed.Send(&PressHandler::OnPointerDown, finger.event);
         fingers.push_back(std::move(finger));
     }
 
@@ -137,8 +136,7 @@ private:
         finger->Follow(touch);
 
         if (finger->dragged.HaveLeft()) finger->EndDrag(true);
-        if (finger->pressed.HaveLeft()) finger->Release(true);
-        const bool cancelled = touch.phase == Touch::Phase::Cancelled || !finger->IsHeard();
+        const bool cancelled = touch.phase == Touch::Phase::Cancelled || !finger->IsHeard() || finger->pressed.HaveLeft();
         if (!cancelled && touch.delta != Vec2()) Move(*finger);
         if (touch.IsDown() && !cancelled) return;
 
