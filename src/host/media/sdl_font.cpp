@@ -15,6 +15,9 @@ using Engine::Vec2i;
 
 /// SDL measures in whole pixels; at this size they are as good as fractions.
 constexpr int kMeasuringPixels = 1000;
+/// A character that no font has, and so kerns with none.
+constexpr char32_t kFence = U'\uFDD0';
+constexpr char32_t kNoLigature = U'\u200C';
 
 float Fraction(int measuredPixels) {
     return static_cast<float>(measuredPixels) / kMeasuringPixels;
@@ -87,16 +90,16 @@ public:
     }
 
 private:
-    /// Only shaping a text reads the kerning of an OpenType font, so the pair is measured with and without it.
-    int Kerning(char32_t character, char32_t next) {
-        const std::string pair = Engine::Utf8::Encode(std::u32string{character, next});
-        const auto width = [&](bool kerned) {
-            int pixels = 0;
-            TTF_SetFontKerning(measuring.get(), kerned);
-            TTF_SizeUTF8(measuring.get(), pair.c_str(), &pixels, nullptr);
-            return pixels;
-        };
-        return width(true) - width(false);
+    /// Only shaping a text reads the kerning of an OpenType font, so the pair is measured together and apart.
+    int Kerning(char32_t character, char32_t next) const {
+        return Width({character, kNoLigature, next}) - Width({character}) - Width({next}) + Width({});
+    }
+
+    /// Between two fences, so that ink which overhangs the ends does not count.
+    int Width(const std::u32string& text) const {
+        int pixels = 0;
+        TTF_SizeUTF8(measuring.get(), Engine::Utf8::Encode(kFence + text + kFence).c_str(), &pixels, nullptr);
+        return pixels;
     }
 
     FontLibrary library;
