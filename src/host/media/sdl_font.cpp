@@ -56,7 +56,8 @@ Engine::GlyphImage CutOutInk(const SDL_Surface& line, Vec2i pen) {
 
     Engine::GlyphImage glyph{.bitmap = {.size = last - first + 1}, .bearing = {first.x - pen.x, pen.y - first.y}};
     for (int y = first.y; y <= last.y; ++y) {
-        for (int x = first.x; x <= last.x; ++x) glyph.bitmap.pixels.insert(glyph.bitmap.pixels.end(), 4, coverage(x, y));
+        for (int x = first.x; x <= last.x; ++x)
+            glyph.bitmap.pixels.insert(glyph.bitmap.pixels.end(), 4, coverage(x, y));
     }
     return glyph;
 }
