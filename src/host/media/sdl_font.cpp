@@ -34,6 +34,8 @@ Owned<TTF_Font> OpenFont(const std::filesystem::path& file) {
     Owned<TTF_Font> font(TTF_OpenFont(file.c_str(), kMeasuringPixels), TTF_CloseFont);
     if (!font) ThrowSdlError("Cannot read the font " + file.string());
     TTF_SetFontHinting(font.get(), TTF_HINTING_NONE);
+    // A font lists its kerning by script.
+    TTF_SetFontScriptName(font.get(), "Latn");
     return font;
 }
 
