@@ -36,7 +36,9 @@ protected:
         input.Handle(event);
         Frame();
     }
-    void Mouse(Uint32 type, int x, int y) { Send({.button = {.type = type, .button = SDL_BUTTON_LEFT, .x = x, .y = y}}); }
+    void Mouse(Uint32 type, int x, int y) {
+        Send({.button = {.type = type, .button = SDL_BUTTON_LEFT, .x = x, .y = y}});
+    }
     void Wheel(float notches) { Send({.wheel = {.type = SDL_MOUSEWHEEL, .preciseY = notches}}); }
 
     /// How far the fingers spread until they lift, as a pinch detector sees it.

@@ -34,6 +34,8 @@ Owned<TTF_Font> OpenFont(const std::filesystem::path& file) {
     Owned<TTF_Font> font(TTF_OpenFont(file.c_str(), kMeasuringPixels), TTF_CloseFont);
     if (!font) ThrowSdlError("Cannot read the font " + file.string());
     TTF_SetFontHinting(font.get(), TTF_HINTING_NONE);
+    // A font lists its kerning by script.
+    TTF_SetFontScriptName(font.get(), "Latn");
     return font;
 }
 
@@ -56,7 +58,8 @@ Engine::GlyphImage CutOutInk(const SDL_Surface& line, Vec2i pen) {
 
     Engine::GlyphImage glyph{.bitmap = {.size = last - first + 1}, .bearing = {first.x - pen.x, pen.y - first.y}};
     for (int y = first.y; y <= last.y; ++y) {
-        for (int x = first.x; x <= last.x; ++x) glyph.bitmap.pixels.insert(glyph.bitmap.pixels.end(), 4, coverage(x, y));
+        for (int x = first.x; x <= last.x; ++x)
+            glyph.bitmap.pixels.insert(glyph.bitmap.pixels.end(), 4, coverage(x, y));
     }
     return glyph;
 }

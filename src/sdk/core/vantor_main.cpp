@@ -1,8 +1,8 @@
 #include "sdk/core/vantor_main.h"
 
 #include <atomic>
-#include <vector>
 #include <utility>
+#include <vector>
 
 #include "engine/core/global.h"
 #include "engine/scene/scenes.h"
