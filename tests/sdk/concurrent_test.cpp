@@ -24,7 +24,8 @@ TEST(VConcurrentDict, CountsEveryIncrementOfRacingThreadsWhileAnotherLocksAll) {
                 for (int i = 0; i < 500; ++i) {
                     dict.Compute("count", increment);
                     // Re-entering a key must not wait for the lock-all that waits for that key.
-                    id == 0 ? cleared.Clear() : void(cleared.Compute("key", [&](auto) { return cleared.Remove("key"); }));
+                    id == 0 ? cleared.Clear()
+                            : void(cleared.Compute("key", [&](auto) { return cleared.Remove("key"); }));
                 }
             });
         }

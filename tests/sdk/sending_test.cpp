@@ -47,7 +47,8 @@ TEST_F(Sending, RecordsLoggedWithTheServerDownArriveOnceAfterARestart) {
     server.Start();
     for (int run = 0; run < 2; ++run) {
         Start();
-        EXPECT_EQ(VData::Instance().GetOrDefault<std::optional<RequestList>>("Request_Queue", RequestList()), std::nullopt);
+        EXPECT_EQ(VData::Instance().GetOrDefault<std::optional<RequestList>>("Request_Queue", RequestList()),
+                  std::nullopt);
         Wait(kSendSeconds);
         EXPECT_THAT(Posted().get<std::vector<int>>(), testing::UnorderedElementsAre(1, 2, 3));
         EXPECT_EQ(Column("/resource-log", "amount"), Json({5}));

@@ -30,7 +30,8 @@ TEST_F(Backend, WritesDownTheRecordsThatItAccepts) {
     backend.failing = true;
     EXPECT_THROW(backend.Send(record), HttpError);
 
-    EXPECT_EQ(Read(folder / "warehouse.jsonl"), R"({"path":"/level-log","type":"DwhLevelLog","data":{"level":3}})" "\n");
+    EXPECT_EQ(Read(folder / "warehouse.jsonl"), R"({"path":"/level-log","type":"DwhLevelLog","data":{"level":3}})"
+                                                "\n");
 }
 
 TEST_F(Backend, ReportsARecordThatItCannotWrite) {

@@ -15,11 +15,21 @@ constexpr std::size_t kMaxDownloadBytes = 64 << 20;
 
 std::string StatusName(int status) {
     static const std::map<int, std::string> kNames{
-        {400, "BadRequest"},      {401, "Unauthorized"},        {403, "Forbidden"},
-        {404, "NotFound"},        {405, "MethodNotAllowed"},    {408, "RequestTimeout"},
-        {409, "Conflict"},        {410, "Gone"},                {415, "UnsupportedMediaType"},
-        {429, "TooManyRequests"}, {500, "InternalServerError"}, {501, "NotImplemented"},
-        {502, "BadGateway"},      {503, "ServiceUnavailable"},  {504, "GatewayTimeout"},
+        {400, "BadRequest"},
+        {401, "Unauthorized"},
+        {403, "Forbidden"},
+        {404, "NotFound"},
+        {405, "MethodNotAllowed"},
+        {408, "RequestTimeout"},
+        {409, "Conflict"},
+        {410, "Gone"},
+        {415, "UnsupportedMediaType"},
+        {429, "TooManyRequests"},
+        {500, "InternalServerError"},
+        {501, "NotImplemented"},
+        {502, "BadGateway"},
+        {503, "ServiceUnavailable"},
+        {504, "GatewayTimeout"},
     };
     const auto found = kNames.find(status);
     return found == kNames.end() ? std::to_string(status) : found->second;

@@ -65,7 +65,8 @@ DwhLevelLog::DwhLevelLog(int level, int duration, int wave, const std::string& d
 
 Engine::Json DwhLevelLog::Fields() const {
     return {
-        {"level", level}, {"duration", duration}, {"wave", wave}, {"difficulty", difficulty}, {"status", NameOf(status)},
+        {"level", level},           {"duration", duration},     {"wave", wave},
+        {"difficulty", difficulty}, {"status", NameOf(status)},
     };
 }
 
