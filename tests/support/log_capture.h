@@ -25,6 +25,8 @@ private:
     struct Line {
         Engine::Log::Level level;
         std::string text;
+
+        bool Has(std::string_view part) const { return text.find(part) != std::string::npos; }
     };
 
     mutable std::mutex mutex;

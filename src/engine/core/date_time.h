@@ -89,6 +89,8 @@ public:
 private:
     std::int64_t ticks = 0;
     DateTimeKind kind = DateTimeKind::Unspecified;
+    /// When the clocks go back an hour is read twice; this is set for its first time round.
+    bool beforeClocksWentBack = false;
 };
 
 }  // namespace Engine

@@ -71,7 +71,7 @@ public:
 
 private:
     using Call = std::function<void(Args...)>;
-    using Code = std::array<std::byte, sizeof(void(Object::*)())>;
+    using Code = std::array<std::byte, sizeof(void (Object::*)())>;
 
     /// The same through every base class of the owner.
     template <class Owner>

@@ -55,8 +55,7 @@ public:
     Ref(T* target) : target(target), life(target ? target->Life() : Lifetime()) {}
     Ref(T& target) : Ref(&target) {}
     template <class U>
-        requires(!std::same_as<U, T> && std::convertible_to<U*, T*>)
-    Ref(const Ref<U>& other) : Ref(other.Get()) {}
+    requires(!std::same_as<U, T> && std::convertible_to<U*, T*>) Ref(const Ref<U>& other) : Ref(other.Get()) {}
 
     T* Get() const { return life.IsAlive() ? target : nullptr; }
     operator T*() const { return Get(); }

@@ -17,6 +17,11 @@ float DeltaSeconds();
 float RealDeltaSeconds();
 std::int64_t FrameCount();
 
+/// Forgives the rounding in a sum of frame times, so that 18 frames of 1/60 s do reach 0.3 s.
+constexpr bool HasReached(double seconds, double deadline) {
+    return seconds + 1e-5 >= deadline;
+}
+
 float Scale();
 void SetScale(float scale);
 

@@ -15,6 +15,9 @@ namespace Internal {
 class Lifecycle;
 }
 
+/// What a component is to drawing and layout, which visit every object each frame and cannot afford to cast.
+enum class UiRole { None, Graphic, Canvas, Raycaster, CanvasGroup, Mask, Layout };
+
 /// A behaviour on a scene object, made by `SceneObject::Add`. Its constructor runs before it has an object.
 class Component : public Object {
 public:
@@ -43,6 +46,9 @@ public:
     /// Timers go on while the object is inactive, and several may share a name.
     void StartTimer(std::string name, Action action, float delaySeconds, float repeatSeconds = 0);
     void CancelTimers(const std::string& name);
+
+    /// Only the toolkit's own base classes override this.
+    virtual UiRole RoleInUi() const { return UiRole::None; }
 
 protected:
     /// Once, when the object first becomes active, whether or not this component is enabled.

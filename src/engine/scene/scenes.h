@@ -13,6 +13,7 @@ namespace Engine {
 class Scene {
 public:
     SceneObject& AddRoot(std::string name, ObjectKind kind = ObjectKind::Rect);
+    const std::vector<Transform*>& Roots() const { return roots; }
 
 private:
     friend class SceneObject;

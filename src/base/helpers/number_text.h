@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+// The game's texts are English, and so are its separators.
+namespace Zeltor::Base::Helper {
+
+namespace StringHelper {
+
+/// "1,234,567".
+std::string ToCurrencyFormat(std::int64_t number);
+/// Three digits, never rounded up: "999", "1.23K", "12.3M".
+std::string ToShortCurrencyFormat(int number);
+
+}  // namespace StringHelper
+
+namespace NumberHelper {
+
+/// Each stands for a thousand of the one before; `P` is plain and prints nothing.
+enum class NumberSuffix { P, K, M, B, T, Q };
+/// `Round` takes halves to the even digit. `Ceiling` and `Floor` give whole numbers.
+enum class RoundType { Round, RoundAwayFromZero, Ceiling, Floor };
+
+/// "1.2K". The two types that use `decimalPlaces` throw when it is not between 0 and 15.
+std::string FormatNumber(std::int64_t numberToFormat, RoundType roundType, int decimalPlaces);
+
+}  // namespace NumberHelper
+}  // namespace Zeltor::Base::Helper

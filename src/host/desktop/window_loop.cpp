@@ -1,0 +1,47 @@
+#include "host/desktop/window_loop.h"
+
+#include <chrono>
+#include <thread>
+
+#include <SDL.h>
+
+#include "host/desktop/desktop_input.h"
+
+namespace Host {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using namespace std::chrono_literals;
+
+constexpr Clock::duration kFrameTime = Clock::duration(1s) / 60;
+constexpr Clock::duration kMinimisedRest = 100ms;
+
+}  // namespace
+
+void RunInWindow(Engine::Application& app, GlWindow& window) {
+    window.Show();
+    SDL_StartTextInput();
+    DesktopInput input(app);
+    Clock::time_point lastFrame = Clock::now();
+    Clock::time_point nextFrame = lastFrame;
+
+    while (!app.WantsToQuit()) {
+        for (SDL_Event event; SDL_PollEvent(&event);) input.Handle(event);
+        if (input.WasAskedToClose()) return;
+        if (input.IsMinimised()) {
+            std::this_thread::sleep_for(kMinimisedRest);
+            continue;
+        }
+
+        input.SetWindowSize(window.SizeInPoints(), window.SizeInPixels());
+        input.BeforeFrame();
+        const Clock::time_point now = Clock::now();
+        app.RunFrame(std::chrono::duration<double>(now - std::exchange(lastFrame, now)).count());
+
+        // A frame that waited for the display has used up its time; one that drew nothing, or had no vsync, has not.
+        nextFrame = std::max(nextFrame + kFrameTime, Clock::now());
+        std::this_thread::sleep_until(nextFrame);
+    }
+}
+
+}  // namespace Host

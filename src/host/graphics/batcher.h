@@ -1,0 +1,21 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/platform/draw_list.h"
+
+namespace Host {
+
+/// Triangles of one texture: one draw call.
+struct Batch {
+    Engine::TextureId texture;
+    /// Into the list's vertices.
+    std::vector<std::uint32_t> indices;
+};
+
+/// Sorts a list into few batches without changing the picture: a shape joins the earliest batch of its texture that
+/// keeps it above everything it overlaps. Shapes outside the picture are left out.
+std::vector<Batch> SortIntoBatches(const Engine::DrawList& list);
+
+}  // namespace Host

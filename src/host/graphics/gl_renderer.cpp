@@ -1,0 +1,191 @@
+#include "host/graphics/gl_renderer.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <stdexcept>
+
+#include <GLES3/gl3.h>
+#include <fmt/core.h>
+
+#include "host/graphics/batcher.h"
+#include "host/graphics/gl_program.h"
+
+namespace Host {
+namespace {
+
+using Engine::Bitmap;
+using Engine::Vec2i;
+using Engine::Vertex;
+
+constexpr const char* kVertexShader = R"(#version 300 es
+uniform vec2 pictureSize;
+layout(location = 0) in vec2 position;
+layout(location = 1) in vec2 uv;
+layout(location = 2) in vec4 color;
+layout(location = 3) in float grey;
+out vec2 at;
+out vec4 tint;
+out float drain;
+void main() {
+    gl_Position = vec4(position / pictureSize * 2.0 - 1.0, 0.0, 1.0);
+    at = uv;
+    tint = color;
+    drain = grey;
+})";
+
+// One bilinear sample is smooth down to half size, so the bias keeps each mipmap in use until just beyond that:
+// nothing is ever drawn from a level smaller than it appears, and it costs half of what blending two levels does.
+constexpr const char* kFragmentShader = R"(#version 300 es
+precision highp float;
+uniform sampler2D image;
+in vec2 at;
+in vec4 tint;
+in float drain;
+out vec4 pixel;
+void main() {
+    vec4 texel = texture(image, at, -0.55);
+    float lightness = dot(texel.rgb, vec3(0.299, 0.587, 0.114));
+    pixel = vec4(mix(texel.rgb, vec3(lightness), drain), texel.a) * tint;
+})";
+
+void BindNewBuffer(GLenum target) {
+    GLuint buffer = 0;
+    glGenBuffers(1, &buffer);
+    glBindBuffer(target, buffer);
+}
+
+template <class T>
+void FillBuffer(GLenum target, const std::vector<T>& items) {
+    glBufferData(target, static_cast<GLsizeiptr>(items.size() * sizeof(T)), items.data(), GL_STREAM_DRAW);
+}
+
+void DescribeAttribute(GLuint location, GLint count, GLenum type, std::size_t offset) {
+    glEnableVertexAttribArray(location);
+    glVertexAttribPointer(location, count, type, type != GL_FLOAT, sizeof(Vertex), reinterpret_cast<void*>(offset));
+}
+
+void CheckSize(Vec2i size, GLenum limit) {
+    GLint largest = 0;
+    glGetIntegerv(limit, &largest);
+    if (size.x < 1 || size.y < 1 || size.x > largest || size.y > largest) {
+        throw std::runtime_error(fmt::format("Cannot draw a picture of {} x {} pixels", size.x, size.y));
+    }
+}
+
+GLuint Upload(const Bitmap& bitmap, bool mipmaps) {
+    CheckSize(bitmap.size, GL_MAX_TEXTURE_SIZE);
+    GLuint name = 0;
+    glGenTextures(1, &name);
+    glBindTexture(GL_TEXTURE_2D, name);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bitmap.size.x, bitmap.size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 bitmap.pixels.data());
+    if (mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+    return name;
+}
+
+/// Takes the drawing in place of the window for as long as it lives.
+class OffscreenTarget {
+public:
+    explicit OffscreenTarget(Vec2i size) : size(size) {
+        CheckSize(size, GL_MAX_RENDERBUFFER_SIZE);
+        glGenRenderbuffers(1, &pixels);
+        glBindRenderbuffer(GL_RENDERBUFFER, pixels);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, size.x, size.y);
+        glGenFramebuffers(1, &target);
+        glBindFramebuffer(GL_FRAMEBUFFER, target);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, pixels);
+    }
+    ~OffscreenTarget() {
+        glDeleteFramebuffers(1, &target);
+        glDeleteRenderbuffers(1, &pixels);
+    }
+
+    Bitmap Read() const {
+        if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+            throw std::runtime_error("The graphics driver has no room for an off-screen picture");
+        }
+        const std::ptrdiff_t rowBytes = std::ptrdiff_t{4} * size.x;
+        Bitmap bitmap{size, std::vector<std::uint8_t>(rowBytes * size.y)};
+        glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
+        // OpenGL counts rows from the bottom.
+        const auto row = [&](int y) { return bitmap.pixels.begin() + y * rowBytes; };
+        for (int y = 0; y < size.y / 2; ++y) std::swap_ranges(row(y), row(y + 1), row(size.y - 1 - y));
+        return bitmap;
+    }
+
+private:
+    Vec2i size;
+    GLuint pixels = 0;
+    GLuint target = 0;
+};
+
+}  // namespace
+
+GlRenderer::GlRenderer(std::shared_ptr<GlWindow> window) : window(std::move(window)) {
+    const GLuint program = LinkProgram(kVertexShader, kFragmentShader);
+    glUseProgram(program);
+    pictureSizeUniform = glGetUniformLocation(program, "pictureSize");
+
+    BindNewBuffer(GL_ARRAY_BUFFER);
+    BindNewBuffer(GL_ELEMENT_ARRAY_BUFFER);
+    DescribeAttribute(0, 2, GL_FLOAT, offsetof(Vertex, position));
+    DescribeAttribute(1, 2, GL_FLOAT, offsetof(Vertex, uv));
+    DescribeAttribute(2, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
+    DescribeAttribute(3, 1, GL_FLOAT, offsetof(Vertex, grey));
+
+    glDisable(GL_DITHER);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    textures[Engine::kNoTexture] = Upload({{1, 1}, {255, 255, 255, 255}}, false);
+}
+
+Engine::TextureId GlRenderer::CreateTexture(Bitmap bitmap, bool mipmaps) {
+    const GLuint name = Upload(bitmap, mipmaps);
+    textures[++lastTexture] = name;
+    return lastTexture;
+}
+
+void GlRenderer::UpdateTexture(Engine::TextureId texture, Vec2i topLeft, const Bitmap& patch) {
+    glBindTexture(GL_TEXTURE_2D, textures.at(texture));
+    glTexSubImage2D(GL_TEXTURE_2D, 0, topLeft.x, topLeft.y, patch.size.x, patch.size.y, GL_RGBA, GL_UNSIGNED_BYTE,
+                    patch.pixels.data());
+}
+
+void GlRenderer::DestroyTexture(Engine::TextureId texture) {
+    if (const auto known = textures.extract(texture)) glDeleteTextures(1, &known.mapped());
+}
+
+void GlRenderer::Present(const Engine::DrawList& list, Vec2i windowSize) {
+    Draw(list, windowSize);
+    window->Swap();
+}
+
+Bitmap GlRenderer::CaptureWindow(const Engine::DrawList& list, Vec2i windowSize) {
+    const OffscreenTarget target(windowSize);
+    Draw(list, windowSize);
+    return target.Read();
+}
+
+void GlRenderer::Draw(const Engine::DrawList& list, Vec2i targetSize) {
+    const Engine::Color& ground = list.background;
+    glClearColor(ground.r * ground.a, ground.g * ground.a, ground.b * ground.a, ground.a);
+    glClear(GL_COLOR_BUFFER_BIT);
+    const Vec2i margin = (targetSize - list.size) / 2;
+    glViewport(margin.x, margin.y, list.size.x, list.size.y);
+    glUniform2f(pictureSizeUniform, static_cast<float>(list.size.x), static_cast<float>(list.size.y));
+
+    FillBuffer(GL_ARRAY_BUFFER, list.vertices);
+    for (const Batch& batch : SortIntoBatches(list)) {
+        const auto texture = textures.find(batch.texture);
+        if (texture == textures.end()) continue;
+        glBindTexture(GL_TEXTURE_2D, texture->second);
+        FillBuffer(GL_ELEMENT_ARRAY_BUFFER, batch.indices);
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indices.size()), GL_UNSIGNED_INT, nullptr);
+        ++drawCalls;
+    }
+}
+
+}  // namespace Host

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/core/math.h"
+#include "host/sdl.h"
+
+struct SDL_Window;
+
+namespace Host {
+
+/// A window with an OpenGL ES 3 context, which is current for as long as the window lives. One at a time.
+class GlWindow {
+public:
+    enum class Kind { Desktop, Offscreen };
+
+    /// Hidden at first. Throws when a desktop window finds no display, and when there is no OpenGL ES 3.
+    GlWindow(Kind kind, Engine::Vec2i size);
+
+    /// Shrinks the window, keeping its shape, until the display has room for it.
+    void FitDisplay();
+    void Show();
+    void Swap();
+
+    /// As the system counts, and reports the mouse.
+    Engine::Vec2i SizeInPoints() const;
+    /// Larger than that on a display of high density.
+    Engine::Vec2i SizeInPixels() const;
+
+private:
+    SdlSubsystem video;
+    Owned<SDL_Window> window;
+    Owned<void> context;
+};
+
+}  // namespace Host

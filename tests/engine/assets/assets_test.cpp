@@ -1,0 +1,162 @@
+#include "engine/assets/assets.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/assets/data_asset.h"
+#include "engine/assets/localization.h"
+#include "engine/assets/template_assets.h"
+#include "engine/core/files.h"
+#include "support/engine_test.h"
+
+namespace Engine {
+namespace {
+
+using testing::HasSubstr;
+
+auto ThrowsAbout(const std::string& text) {
+    return testing::ThrowsMessage<std::exception>(HasSubstr(text));
+}
+
+struct Herd : DataAsset {
+    int size = 0;
+
+    void Read(const Json& document) override { size = document.at("size"); }
+};
+
+struct Flock : DataAsset {};
+
+class AssetsTest : public Testing::EngineTest {
+protected:
+    AssetsTest() {
+        platform.assetFolder = folder.Path();
+        Restart();
+        Write("maps/farm/sprites.json", R"({
+            "cow": {"image": "animals.png", "rect": [16, 32, 32, 16], "size": [200, 100], "border": [1, 2, 3, 4]},
+            "hen": {"image": "animals.png", "rect": [0, 0, 8, 8], "size": [8, 8]},
+            "sky": {"image": "sky.jpg", "rect": [0, 0, 64, 64], "size": [64, 64]}})");
+        Write("maps/farm/animals.png", "");
+        Write("maps/farm/sky.jpg", "");
+    }
+
+    void Write(const std::string& file, std::string_view content) { Files::Write(folder.Path() / file, content); }
+    std::size_t TextureCount() const { return fake.renderer->textures.size(); }
+
+    Testing::TempFolder folder;
+    Template barn{"Barn", [](SceneObject& root) { root.AddChild("Door"); }};
+};
+
+TEST_F(AssetsTest, ASpriteLoadsOnlyItsOwnImageAndOnlyOnce) {
+    const Sprite cow = Assets::LoadSprite("maps/farm/cow");
+    EXPECT_EQ(cow->uv, (Rect{{0.25F, 0.5F}, {0.5F, 0.25F}}));
+    EXPECT_EQ(cow->size, Vec2(200, 100));
+    EXPECT_EQ(cow->border, (Edges{1, 2, 3, 4}));
+    EXPECT_EQ(Assets::LoadSprite("maps/farm/cow"), cow);
+    EXPECT_EQ(Assets::LoadSprite("maps/farm/hen")->texture, cow->texture);
+    EXPECT_EQ(TextureCount(), 1);
+}
+
+TEST_F(AssetsTest, ErrorsNameTheFile) {
+    Write("broken/sprites.json", R"({"cow": {"image": "a.png", "rect": [1, 2]}})");
+    Write("cut.json", "{");
+    Write("herd.json", "{}");
+    EXPECT_THAT([] { Assets::LoadSprite("maps/farm/yak"); }, ThrowsAbout("maps/farm/yak"));
+    EXPECT_THAT([] { Assets::LoadSprite("maps/moon/cow"); }, ThrowsAbout("maps/moon/sprites.json"));
+    EXPECT_THAT([] { Assets::LoadSprite("broken/cow"); }, ThrowsAbout("broken/sprites.json"));
+    EXPECT_THAT([] { Assets::LoadJson("cut"); }, ThrowsAbout("cut.json"));
+    EXPECT_THAT([] { Assets::LoadData<Herd>("herd"); }, ThrowsAbout("herd.json"));
+}
+
+TEST_F(AssetsTest, UnloadingFreesWhatNoLoadOrSpriteHolds) {
+    auto load = Assets::LoadFolderAsync("maps/farm");
+    EXPECT_FALSE(load->IsDone());
+    Assets::UnloadUnused();
+    Step();
+    ASSERT_EQ(load->Sprites().size(), 3);
+    EXPECT_EQ(TextureCount(), 2);
+
+    const Sprite hen = Assets::LoadSprite("maps/farm/hen");
+    load.reset();
+    const auto unloading = Assets::UnloadUnused();
+    Step();
+    EXPECT_TRUE(unloading->IsDone());
+    EXPECT_THAT(fake.renderer->textures, testing::ElementsAre(testing::Key(hen->texture->Id())));
+}
+
+TEST_F(AssetsTest, FailedLoadsEndWithTheirError) {
+    std::filesystem::remove(folder.Path() / "maps/farm/sky.jpg");
+    Write("herd.json", "[]");
+    const Template broken("Broken", [](SceneObject&) { throw std::runtime_error("no timber"); });
+    Transform& yard = SceneObject::Create("Yard").Transform();
+    const std::pair<std::shared_ptr<AssetLoad>, std::string> cases[] = {
+        {Assets::LoadFolderAsync("maps/moon"), "maps/moon/sprites.json"},
+        {Assets::LoadSpritesAsync({"maps/farm/cow", "maps/farm/sky"}), "sky.jpg"},
+        {Assets::LoadJsonAsync("nothing"), "nothing.json"},
+        {Assets::LoadDataAsync<Herd>("herd"), "herd.json"},
+        {Assets::InstantiateAsync(barn, yard, Assets::LoadFolderAsync("maps/farm")), "sky.jpg"},
+        {Assets::InstantiateAsync(broken, yard), "no timber"}};
+    Step(2);
+    for (const auto& [load, cause] : cases) {
+        EXPECT_TRUE(load->IsDone()) << cause;
+        EXPECT_THAT(load->Error(), testing::Optional(HasSubstr(cause)));
+    }
+    EXPECT_TRUE(yard.Children().empty());
+    EXPECT_GE(log.TakeErrors("[Assets]"), std::ssize(cases));
+}
+
+TEST_F(AssetsTest, DataAssetsAreOneForEachPathAndFoundByType) {
+    Write("herd.json", R"({"size": 7})");
+    EXPECT_EQ(Assets::FindData<Herd>(), nullptr);
+    const auto late = Assets::LoadDataAsync<Herd>("herd");
+    const auto missing = Assets::LoadDataAsync<Herd>("lost");
+    Herd* herd = Assets::LoadData<Herd>("herd");
+    Step();
+    EXPECT_EQ(herd->size, 7);
+    EXPECT_EQ(late->As<Herd>(), herd);
+    EXPECT_EQ(Assets::LoadData<Flock>("herd"), nullptr);
+    EXPECT_TRUE(missing->IsDone());
+    EXPECT_EQ(missing->As<Herd>(), nullptr);
+
+    Herd& made = Assets::RegisterData(std::make_shared<Herd>(), "made");
+    EXPECT_EQ(Assets::LoadData<Herd>("made"), &made);
+    EXPECT_EQ(Assets::FindData<Herd>(), herd);
+}
+
+TEST_F(AssetsTest, AnInstanceComesAFrameLaterAndGoesWithItsRelease) {
+    Assets::RegisterTemplate("Prefabs/Barn", barn);
+    EXPECT_FALSE(Assets::LoadTemplate("Prefabs/Shed"));
+    Transform& yard = SceneObject::Create("Yard").Transform();
+    SceneObject& doomed = SceneObject::Create("Doomed");
+    const auto built =
+        Assets::InstantiateAsync(Assets::LoadTemplate("Prefabs/Barn"), yard, Assets::LoadFolderAsync("maps/farm"));
+    const auto cancelled = Assets::InstantiateAsync(barn, yard);
+    const auto orphaned = Assets::InstantiateAsync(barn, doomed.Transform());
+    EXPECT_FALSE(built->IsDone());
+    cancelled->Release();
+    doomed.Destroy();
+    Step(2);
+    EXPECT_THAT(yard.Children(), testing::ElementsAre(&built->Result()->Transform()));
+    EXPECT_TRUE(orphaned->IsDone());
+
+    built->Release();
+    Assets::UnloadUnused();
+    Step();
+    EXPECT_TRUE(yard.Children().empty());
+    EXPECT_EQ(TextureCount(), 0);
+}
+
+TEST_F(AssetsTest, StringsFallBackToTheFirstLocale) {
+    Write("strings.json", R"({"en": {"HI": "Hello {0}", "BYE": "Bye"}, "de": {"HI": "Hallo {0}"}})");
+    const Locale german = Localization::AvailableLocales().at(1);
+    EXPECT_EQ(Localization::Text("HI", german, {"Ada"}), "Hallo Ada");
+    EXPECT_EQ(Localization::Text("BYE", german), "Bye");
+    EXPECT_EQ(Localization::Text("OOPS", german), "OOPS");
+
+    std::string heard;
+    Localization::LocaleChanged().Add(this, [&](const Locale& locale) { heard += locale.code; });
+    Localization::SelectLocale(german);
+    Localization::SelectLocale(german);
+    EXPECT_EQ(heard, "de");
+}
+
+}  // namespace
+}  // namespace Engine

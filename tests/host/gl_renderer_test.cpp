@@ -1,0 +1,71 @@
+#include "host/graphics/gl_renderer.h"
+
+#include <gmock/gmock.h>
+
+namespace Host {
+namespace {
+
+using namespace Engine;
+using Pixel = std::array<std::uint8_t, 4>;
+
+constexpr Pixel kWhitePixel{255, 255, 255, 255};
+constexpr Pixel kBlackPixel{0, 0, 0, 255};
+constexpr Pixel kRedPixel{255, 0, 0, 255};
+constexpr Pixel kBluePixel{0, 0, 255, 255};
+
+Bitmap Paint(Vec2i size, const std::function<Pixel(int x, int y)>& colorAt) {
+    Bitmap bitmap{size};
+    for (int i = 0; i < size.x * size.y; ++i) std::ranges::copy(colorAt(i % size.x, i / size.x), back_inserter(bitmap.pixels));
+    return bitmap;
+}
+
+/// From the top left.
+void ExpectPixel(const Bitmap& bitmap, int x, int y, Pixel expected) {
+    for (int channel = 0; channel < 4; ++channel) {
+        EXPECT_NEAR(bitmap.pixels.at(4 * (y * bitmap.size.x + x) + channel), expected[channel], 3) << x << ", " << y;
+    }
+}
+
+class GlRendererTest : public testing::Test {
+protected:
+    void Add(TextureId texture, Rect rect, Pixel color = kWhitePixel, float grey = 0) {
+        list.shapes.push_back({texture, static_cast<std::uint32_t>(list.vertices.size()), 4});
+        const Quad uv = Rect{{0, 1}, {1, -1}}.Corners();
+        for (int corner = 0; corner < 4; ++corner) list.vertices.push_back({rect.Corners()[corner], uv[corner], color, grey});
+    }
+
+    GlRenderer renderer{std::make_shared<GlWindow>(GlWindow::Kind::Offscreen, Vec2i{1, 1})};
+    DrawList list{.size = {32, 32}, .background = kWhite};
+};
+
+TEST_F(GlRendererTest, DrawsUprightBlendedAndGreyedInTheMiddleOfTheWindow) {
+    const TextureId flag = renderer.CreateTexture(Paint({8, 8}, [](int, int) { return kRedPixel; }), false);
+    renderer.UpdateTexture(flag, {0, 4}, Paint({8, 4}, [](int, int) { return kBluePixel; }));
+    Add(flag, {{0, 24}, {8, 8}});
+    Add(flag, {{8, 24}, {8, 8}}, kWhitePixel, 1);
+    Add(kNoTexture, {{-8, 0}, {16, 8}}, {0, 0, 128, 128});
+
+    const Bitmap shot = renderer.CaptureWindow(list, {52, 32});
+    ExpectPixel(shot, 11, 1, kRedPixel);
+    ExpectPixel(shot, 11, 6, kBluePixel);
+    ExpectPixel(shot, 20, 1, {76, 76, 76, 255});
+    ExpectPixel(shot, 10, 30, {127, 127, 255, 255});
+    ExpectPixel(shot, 9, 30, kWhitePixel);
+    EXPECT_THROW(renderer.Capture({.size = {0, 0}}), std::runtime_error);
+}
+
+TEST_F(GlRendererTest, HalfSizeStaysSharpAndFarSmallerTurnsSmooth) {
+    // Off the pixel grid, a smaller mipmap would smear this edge over two pixels.
+    const auto edge = [](int x, int) { return x < 33 ? kBlackPixel : kWhitePixel; };
+    Add(renderer.CreateTexture(Paint({64, 16}, edge), true), {{0.5F, 24}, {32, 8}});
+    const auto stripes = [](int x, int) { return x % 2 ? kBlackPixel : kWhitePixel; };
+    Add(renderer.CreateTexture(Paint({256, 64}, stripes), true), {{0, 0}, {29, 8}});
+
+    const Bitmap shot = renderer.Capture(list);
+    ExpectPixel(shot, 16, 4, kBlackPixel);
+    ExpectPixel(shot, 17, 4, kWhitePixel);
+    for (int x = 0; x < 29; ++x) ExpectPixel(shot, x, 28, {128, 128, 128, 255});
+}
+
+}  // namespace
+}  // namespace Host

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <map>
+#include <memory>
+
+#include "host/graphics/gl_renderer.h"
+
+namespace Drive {
+
+/// Keeps textures and the last frame in memory, and starts OpenGL only when somebody wants to see pixels.
+class LazyRenderer : public Engine::Renderer {
+public:
+    Engine::TextureId CreateTexture(Engine::Bitmap bitmap, bool mipmaps) override;
+    void UpdateTexture(Engine::TextureId texture, Engine::Vec2i topLeft, const Engine::Bitmap& patch) override;
+    void DestroyTexture(Engine::TextureId texture) override;
+    void Present(const Engine::DrawList& list, Engine::Vec2i windowSize) override;
+    Engine::Bitmap Capture(const Engine::DrawList& list) override { return Draw(list, list.size); }
+
+    /// The frame that was presented last.
+    Engine::Bitmap Screenshot() { return Draw(shown, shownWindowSize); }
+    const Engine::DrawList& ShownList() const { return shown; }
+
+private:
+    struct Texture {
+        Engine::Bitmap bitmap;
+        bool mipmaps;
+        /// Its id in `gl`, while that holds the same pixels.
+        Engine::TextureId uploaded = Engine::kNoTexture;
+    };
+
+    Engine::Bitmap Draw(Engine::DrawList list, Engine::Vec2i windowSize);
+    Engine::TextureId Upload(Texture& texture);
+    void DropUpload(Texture& texture);
+
+    std::map<Engine::TextureId, Texture> textures;
+    Engine::TextureId lastTexture = Engine::kNoTexture;
+    Engine::DrawList shown;
+    Engine::Vec2i shownWindowSize;
+    std::unique_ptr<Host::GlRenderer> gl;
+};
+
+}  // namespace Drive
