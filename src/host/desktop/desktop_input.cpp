@@ -1,5 +1,7 @@
 #include "host/desktop/desktop_input.h"
 
+#include <utility>
+
 #include <SDL.h>
 
 namespace Host {
@@ -8,13 +10,24 @@ namespace {
 using Phase = Engine::Touch::Phase;
 
 constexpr int kMouseFinger = 0;
+/// A graphics driver may resize its buffers only as it swaps them, which spoils the first frames at a new size.
+constexpr int kFramesToSettle = 3;
 
 }  // namespace
 
 void DesktopInput::SetWindowSize(Engine::Vec2i points, Engine::Vec2i pixels) {
     if (points.x <= 0 || points.y <= 0) return;
     pixelsPerPoint = Engine::Vec2(pixels) / Engine::Vec2(points);
-    if (std::exchange(windowPixels, pixels) != pixels) app.Resize(pixels);
+    if (std::exchange(windowPixels, pixels) == pixels) return;
+    app.Resize(pixels);
+    framesToRedraw = kFramesToSettle;
+}
+
+void DesktopInput::BeforeFrame() {
+    pinch.Advance();
+    if (framesToRedraw == 0) return;
+    --framesToRedraw;
+    app.Redraw();
 }
 
 void DesktopInput::Handle(const SDL_Event& event) {
@@ -46,7 +59,7 @@ void DesktopInput::Handle(const SDL_Event& event) {
 
 void DesktopInput::HandleWindow(int change) {
     switch (change) {
-        case SDL_WINDOWEVENT_EXPOSED: app.Redraw(); break;
+        case SDL_WINDOWEVENT_EXPOSED: framesToRedraw = kFramesToSettle; break;
         case SDL_WINDOWEVENT_MINIMIZED: SetMinimised(true); break;
         case SDL_WINDOWEVENT_SHOWN:
         case SDL_WINDOWEVENT_RESTORED:
@@ -90,7 +103,6 @@ void DesktopInput::SetMinimised(bool value) {
     if (std::exchange(minimised, value) == value) return;
     ForgetFingers();
     app.SetPaused(minimised);
-    app.Redraw();
 }
 
 void DesktopInput::ForgetFingers() {

@@ -19,7 +19,7 @@ public:
     /// The mouse is reported in points, and the application counts pixels.
     void SetWindowSize(Engine::Vec2i points, Engine::Vec2i pixels);
     void Handle(const SDL_Event& event);
-    void BeforeFrame() { pinch.Advance(); }
+    void BeforeFrame();
 
     bool IsMinimised() const { return minimised; }
     bool WasAskedToClose() const { return askedToClose; }
@@ -42,6 +42,7 @@ private:
     /// Our id for each real finger that is down.
     std::map<std::int64_t, int> fingers;
     int lastFinger = WheelPinch::kRightFinger;
+    int framesToRedraw = 0;
     bool minimised = false;
     bool askedToClose = false;
 };
