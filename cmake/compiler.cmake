@@ -6,9 +6,9 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
 
 set(MOSAIQ_SANITIZERS "" CACHE STRING "Comma-separated sanitizers, as -fsanitize takes them")
 
-# Designated initialisers leave fields out on purpose. g++ 12 sees overlapping copies in
-# std::string concatenation that are not there.
-add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -Wno-restrict)
+# Designated initialisers leave fields out on purpose. g++ 12 sees overlapping and oversized copies in
+# std::string that are not there.
+add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -Wno-restrict -Wno-stringop-overflow)
 add_compile_definitions(GLM_FORCE_CTOR_INIT)
 
 find_program(CCACHE ccache)

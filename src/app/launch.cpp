@@ -4,6 +4,7 @@
 #include <fstream>
 #include <stdexcept>
 
+#include "app/outside_services.h"
 #include "host/desktop/desktop_device.h"
 #include "host/media/sdl_codecs.h"
 #include "host/storage/sqlite_preferences.h"
@@ -31,7 +32,8 @@ std::unique_ptr<Engine::Application> Launch(const Options& options, const Machin
     // A reader or a server that has gone away must not end the game before it has saved.
     std::signal(SIGPIPE, SIG_IGN);
 
-    const auto dataFolder = std::filesystem::absolute(options.dataFolder ? *options.dataFolder : Host::UserDataFolder());
+    const auto dataFolder =
+        std::filesystem::absolute(options.dataFolder ? *options.dataFolder : Host::UserDataFolder());
     Engine::Platform platform{.assetFolder = FindAssets(),
                               .dataFolder = dataFolder,
                               .device = machine.device,
@@ -41,6 +43,7 @@ std::unique_ptr<Engine::Application> Launch(const Options& options, const Machin
                               .audio = machine.openAudio()};
     auto app = std::make_unique<Engine::Application>(
         std::move(platform), Engine::Application::Settings{.windowSize = machine.windowSize, .seed = machine.seed});
+    ProvideServices(options);
     app->Start(defineGame());
     return app;
 }

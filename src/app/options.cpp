@@ -4,8 +4,8 @@
 #include <cstdio>
 #include <stdexcept>
 
-#include <cxxopts.hpp>
 #include <fmt/core.h>
+#include <cxxopts.hpp>
 
 #include "app/parse_number.h"
 
@@ -69,7 +69,8 @@ std::optional<Options> ReadCommandLine(const Program& program, int argc, const c
         if (given.count(option.name) == 0) continue;
         const auto& value = given[option.name].as<std::string>();
         if (!option.take(value)) {
-            throw std::invalid_argument(fmt::format("Bad value '{}' for --{} {}", value, option.name, option.valueName));
+            throw std::invalid_argument(
+                fmt::format("Bad value '{}' for --{} {}", value, option.name, option.valueName));
         }
     }
 

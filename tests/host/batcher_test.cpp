@@ -16,7 +16,7 @@ struct Picture {
 
     void Add(Engine::TextureId texture, Vec2 centre, float side) {
         list.shapes.push_back({texture, static_cast<std::uint32_t>(list.vertices.size()), 4});
-        for (const Vec2 corner : rects.emplace_back(Rect{centre - side / 2, {side, side}}).Corners()) {
+        for (const Vec2& corner : rects.emplace_back(Rect{centre - side / 2, {side, side}}).Corners()) {
             list.vertices.push_back({corner});
         }
     }

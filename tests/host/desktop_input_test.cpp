@@ -5,6 +5,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/image.h"
+#include "host/sdl.h"
 #include "support/engine_test.h"
 
 namespace Host {
@@ -35,7 +36,9 @@ protected:
         input.Handle(event);
         Frame();
     }
-    void Mouse(Uint32 type, int x, int y) { Send({.button = {.type = type, .button = SDL_BUTTON_LEFT, .x = x, .y = y}}); }
+    void Mouse(Uint32 type, int x, int y) {
+        Send({.button = {.type = type, .button = SDL_BUTTON_LEFT, .x = x, .y = y}});
+    }
     void Wheel(float notches) { Send({.wheel = {.type = SDL_MOUSEWHEEL, .preciseY = notches}}); }
 
     /// How far the fingers spread until they lift, as a pinch detector sees it.
@@ -88,6 +91,8 @@ TEST_F(DesktopInputTest, TheWheelLeavesADragAlone) {
 }
 
 TEST_F(DesktopInputTest, RealFingersAndKeysPassThrough) {
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "dummy", SDL_HINT_OVERRIDE);
+    const SdlSubsystem touchDevices(SDL_INIT_VIDEO, "No video");
     Send({.tfinger = {.type = SDL_FINGERDOWN, .fingerId = -1, .x = 0.5F, .y = 0.25F}});
     EXPECT_EQ(Input::Touches().at(0).position, Vec2(270, 720));
     Send({.tfinger = {.type = SDL_FINGERUP, .fingerId = -1, .x = 0.5F, .y = 0.25F}});

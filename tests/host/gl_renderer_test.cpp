@@ -15,7 +15,8 @@ constexpr Pixel kBluePixel{0, 0, 255, 255};
 
 Bitmap Paint(Vec2i size, const std::function<Pixel(int x, int y)>& colorAt) {
     Bitmap bitmap{size};
-    for (int i = 0; i < size.x * size.y; ++i) std::ranges::copy(colorAt(i % size.x, i / size.x), back_inserter(bitmap.pixels));
+    for (int i = 0; i < size.x * size.y; ++i)
+        std::ranges::copy(colorAt(i % size.x, i / size.x), back_inserter(bitmap.pixels));
     return bitmap;
 }
 
@@ -31,7 +32,8 @@ protected:
     void Add(TextureId texture, Rect rect, Pixel color = kWhitePixel, float grey = 0) {
         list.shapes.push_back({texture, static_cast<std::uint32_t>(list.vertices.size()), 4});
         const Quad uv = Rect{{0, 1}, {1, -1}}.Corners();
-        for (int corner = 0; corner < 4; ++corner) list.vertices.push_back({rect.Corners()[corner], uv[corner], color, grey});
+        for (int corner = 0; corner < 4; ++corner)
+            list.vertices.push_back({rect.Corners()[corner], uv[corner], color, grey});
     }
 
     GlRenderer renderer{std::make_shared<GlWindow>(GlWindow::Kind::Offscreen, Vec2i{1, 1})};

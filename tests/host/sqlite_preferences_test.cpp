@@ -31,8 +31,9 @@ protected:
 };
 
 TEST_F(SqlitePreferencesTest, KeepsValuesWithTheirTypes) {
-    const Values values{{"int", -7},   {"whole float", 2.0F}, {"float", 0.1F},         {"digits", "12"},
-                        {"empty", ""}, {"zero", "a\0b"s},     {"'; DROP TABLE prefs", "é"}};
+    const Values values{
+        {"int", -7},       {"whole float", 2.0F},       {"float", 0.1F}, {"digits", "12"}, {"empty", ""},
+        {"zero", "a\0b"s}, {"'; DROP TABLE prefs", "é"}};
     Open().Commit({{"gone", 1}, {"int", "earlier"}});
     Engine::PreferenceStore::Changes changes(values.begin(), values.end());
     changes["gone"] = std::nullopt;
@@ -43,7 +44,8 @@ TEST_F(SqlitePreferencesTest, KeepsValuesWithTheirTypes) {
 TEST_F(SqlitePreferencesTest, ACommitThatFailsHalfWayStoresNothingAndCanBeRepeated) {
     SqlitePreferences store = Open();
     store.Commit({{"medals", 100}});
-    RunSql("CREATE TRIGGER refuse BEFORE INSERT ON prefs WHEN new.key = 'unlocked' BEGIN SELECT RAISE(FAIL, 'no'); END");
+    RunSql(
+        "CREATE TRIGGER refuse BEFORE INSERT ON prefs WHEN new.key = 'unlocked' BEGIN SELECT RAISE(FAIL, 'no'); END");
     EXPECT_THROW(store.Commit({{"medals", 0}, {"unlocked", 1}}), std::runtime_error);
     EXPECT_EQ(store.Load(), (Values{{"medals", 100}}));
 

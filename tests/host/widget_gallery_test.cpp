@@ -53,18 +53,22 @@ Label& Line(SceneObject& parent, std::string text, Color color = kInk) {
 }
 
 struct LevelGrid : RecyclingGrid {
-    void BindCell(CellHolder& cell) override { cell.root->GetInChildren<Label>()->text = std::to_string(cell.itemIndex); }
+    void BindCell(CellHolder& cell) override {
+        cell.root->GetInChildren<Label>()->text = std::to_string(cell.itemIndex);
+    }
 };
 
 void AddTexts(SceneObject& root) {
     SceneObject& card = Box(root, {0, 760}, {1000, 340});
     Picture(card, "rounded_36");
     Inside(card, Edges::All(30))
-        .Add<Label>("Unfortunately, you don't have <color=#c94f08>enough medals</color> to purchase. Jolly quick waltz?"
-                    "<br><color=green>12</color>/40<br>1 -<pos=10%>help<pos=40%>show all command<pos=80%>help <id>",
-                    34, kInk)
+        .Add<Label>(
+            "Unfortunately, you don't have <color=#c94f08>enough medals</color> to purchase. Jolly quick waltz?"
+            "<br><color=green>12</color>/40<br>1 -<pos=10%>help<pos=40%>show all command<pos=80%>help <id>",
+            34, kInk)
         .alignment = Align::TopLeft;
-    auto& shrunk = Box(card, {0, -110}, {940, 90}).Add<Label>("A title that is far too long shrinks until it fits", 90, kInk);
+    auto& shrunk =
+        Box(card, {0, -110}, {940, 90}).Add<Label>("A title that is far too long shrinks until it fits", 90, kInk);
     shrunk.minFontSize = 34;
 }
 
@@ -178,7 +182,8 @@ TEST_F(WidgetGallery, EveryWidgetReachesTheScreen) {
                           {"the same cell above its viewport", {-450, -400}, kPaper}}) {
         const Vec2i pixel = shot.size / 2 + Vec2i(c.fromCentre.x, -c.fromCentre.y) / 2;
         const auto* rgba = &shot.pixels.at(4 * (pixel.y * shot.size.x + pixel.x));
-        EXPECT_THAT((std::array{rgba[0], rgba[1], rgba[2], rgba[3]}), testing::ElementsAreArray(c.expected.Bytes())) << c.what;
+        EXPECT_THAT((std::array{rgba[0], rgba[1], rgba[2], rgba[3]}), testing::ElementsAreArray(c.expected.Bytes()))
+            << c.what;
     }
 }
 

@@ -56,7 +56,8 @@ TEST_F(DriverTest, TapsAreSavedAcrossARestartOnALaterDay) {
 
 TEST_F(DriverTest, ATapFailsWhenSomethingIsInTheWay) {
     Find("Screen").Transform().Children().back()->Owner().SetActive(true);
-    EXPECT_THAT([this] { Tap("Count"); }, testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("Screen/Cover")));
+    EXPECT_THAT([this] { Tap("Count"); },
+                testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("Screen/Cover")));
     Find("Count").RectTransform().SetAnchoredPosition({2000, 0});
     EXPECT_FALSE(Sees("Count"));
 }

@@ -124,7 +124,8 @@ void PlayTest::Restart(Engine::TimeSpan away) {
 }
 
 void PlayTest::Shot(const std::string& name) {
-    if (const char* folder = std::getenv("MOSAIQ_SHOTS")) game.SaveScreenshot(std::filesystem::path(folder) / (name + ".png"));
+    if (const char* folder = std::getenv("MOSAIQ_SHOTS"))
+        game.SaveScreenshot(std::filesystem::path(folder) / (name + ".png"));
 }
 
 std::string PlayTest::DescribeObstacle(const SceneObject& object) {

@@ -68,13 +68,13 @@ TEST_F(ProgramsTest, WhatStandsInTheWayIsNamedAndNoSaveIsTouched) {
 TEST_F(ProgramsTest, TheDriverAnswersEveryLineAndSurvivesBadOnes) {
     const fs::path shot = folder.Path() / "a shot.png";
     const std::pair<std::string, bool> script[] = {
-        {"wait 0.5", true},    {"wait -1", false},    {"wait nan", false},  {"wait", false},
-        {"", false},           {"dance\xff", false},  {"tap 1", false},     {"tap 1 2 3", false},
-        {"up 0", false},       {"move 0 1 1", false}, {"down 0 5 5", true}, {"down 0 5 5", false},
-        {"move 0 9 9", true},  {"up 0", true},        {"tap 5 5\r", true},  {"key space", false},
-        {"key enter", true},   {"type a b", true},    {"pause", true},      {"resume", true},
-        {"offline", true},     {"online", true},      {"shot /", false},    {"shot " + shot.string(), true},
-        {"tree", true},        {"quit", true}};
+        {"wait 0.5", true},   {"wait -1", false},    {"wait nan", false},  {"wait", false},
+        {"", false},          {"dance\xff", false},  {"tap 1", false},     {"tap 1 2 3", false},
+        {"up 0", false},      {"move 0 1 1", false}, {"down 0 5 5", true}, {"down 0 5 5", false},
+        {"move 0 9 9", true}, {"up 0", true},        {"tap 5 5\r", true},  {"key space", false},
+        {"key enter", true},  {"type a b", true},    {"pause", true},      {"resume", true},
+        {"offline", true},    {"online", true},      {"shot /", false},    {"shot " + shot.string(), true},
+        {"tree", true},       {"quit", true}};
     std::string input;
     for (const auto& [line, ok] : script) input += line + "\n";
     Engine::Files::Write(data / "prefs.db", "damaged beyond all hope");

@@ -90,7 +90,8 @@ private:
 
     Bitmap background = Stripes({1080, 1920}, 255);
     Bitmap sprite = Stripes({160, 160}, 200);
-    std::shared_ptr<Host::GlWindow> window = std::make_shared<Host::GlWindow>(Host::GlWindow::Kind::Offscreen, kWindowSize);
+    std::shared_ptr<Host::GlWindow> window =
+        std::make_shared<Host::GlWindow>(Host::GlWindow::Kind::Offscreen, kWindowSize);
     std::shared_ptr<Host::GlRenderer> renderer = std::make_shared<Host::GlRenderer>(window);
     PlainGl plain{background, sprite};
     Testing::FakePlatform fake;

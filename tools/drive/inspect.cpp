@@ -51,7 +51,8 @@ Engine::Json Describe(const Engine::SceneObject& object) {
 
 Engine::Rect WindowRect(const Engine::SceneObject& object) {
     const Engine::Transform& transform = object.Transform();
-    Engine::Quad corners = transform.LocalToWorld().Corners(transform.AsRect() ? transform.AsRect()->LocalRect() : Engine::Rect{});
+    Engine::Quad corners =
+        transform.LocalToWorld().Corners(transform.AsRect() ? transform.AsRect()->LocalRect() : Engine::Rect{});
     for (Engine::Vec2& corner : corners) corner = Engine::Screen::ToWindow(Engine::Screen::FromWorld(corner));
     return Engine::Rect::Around(corners);
 }

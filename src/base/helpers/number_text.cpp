@@ -40,7 +40,7 @@ double Rounded(double value, RoundType type, int decimalPlaces) {
 std::string StringHelper::ToCurrencyFormat(std::int64_t number) {
     std::string text = std::to_string(number);
     const int firstDigit = number < 0 ? 1 : 0;
-    for (auto at = std::ssize(text) - 3; at > firstDigit; at -= 3) text.insert(at, ",");
+    for (auto at = std::ssize(text) - 3; at > firstDigit; at -= 3) text.insert(at, 1, ',');
     return text;
 }
 

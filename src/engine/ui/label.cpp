@@ -34,7 +34,8 @@ void Label::Paint(Painter& painter) {
         const GlyphAtlas::Glyph glyph = atlas.Find(letter.character, rasterPixels);
         const Rect rect{topLeft + letter.pen + glyph.box.min * layout.fontSize, glyph.box.size * layout.fontSize};
         // A tag replaces the colour, and still fades with the label.
-        const Brush brush = letter.color ? MakeBrush(plain.texture, letter.color->WithAlpha(letter.color->a * color.a)) : plain;
+        const Brush brush =
+            letter.color ? MakeBrush(plain.texture, letter.color->WithAlpha(letter.color->a * color.a)) : plain;
         painter.FillRect(rect, brush, glyph.uv);
     }
 }

@@ -74,13 +74,16 @@ Motion BeginTyping(Label& label, const std::string& text, const Typing& typing) 
             label.text = text;
             return;
         }
-        const auto share = [fraction](float whole) { return static_cast<std::size_t>(std::lround(whole * Clamp01(fraction))); };
+        const auto share = [fraction](float whole) {
+            return static_cast<std::size_t>(std::lround(whole * Clamp01(fraction)));
+        };
         Cut cut = CutAfter(typed, share(length), typing.richText);
         if (alphabet.empty()) {
             // The old text gives way at least as fast as the new one comes.
             cut.tail = old.substr(std::min(old.size(), share(std::max(length, static_cast<float>(old.size())))));
         } else {
-            for (char32_t& character : cut.tail) character = alphabet[Random::Int(0, static_cast<int>(alphabet.size()))];
+            for (char32_t& character : cut.tail)
+                character = alphabet[Random::Int(0, static_cast<int>(alphabet.size()))];
         }
         label.text = Utf8::Encode(cut.head + cut.tail);
     };

@@ -18,10 +18,10 @@ namespace {
 
 std::string SystemLanguage() {
     const std::map<std::string, std::string> names{
-        {"ar", "Arabic"},  {"de", "German"},     {"es", "Spanish"}, {"fr", "French"},  {"id", "Indonesian"},
-        {"it", "Italian"}, {"ja", "Japanese"},   {"ko", "Korean"},  {"nl", "Dutch"},   {"pl", "Polish"},
-        {"th", "Thai"},    {"pt", "Portuguese"}, {"ru", "Russian"}, {"tr", "Turkish"}, {"vi", "Vietnamese"},
-        {"zh", "Chinese"}};
+        {"ar", "Arabic"},     {"de", "German"},  {"es", "Spanish"},    {"fr", "French"},
+        {"id", "Indonesian"}, {"it", "Italian"}, {"ja", "Japanese"},   {"ko", "Korean"},
+        {"nl", "Dutch"},      {"pl", "Polish"},  {"th", "Thai"},       {"pt", "Portuguese"},
+        {"ru", "Russian"},    {"tr", "Turkish"}, {"vi", "Vietnamese"}, {"zh", "Chinese"}};
     const std::unique_ptr<SDL_Locale, void (*)(void*)> preferred(SDL_GetPreferredLocales(), SDL_free);
     const auto found = preferred && preferred->language ? names.find(preferred->language) : names.end();
     return found == names.end() ? "English" : found->second;

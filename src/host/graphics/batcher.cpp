@@ -27,7 +27,8 @@ Box BoxAround(std::span<const Engine::Vertex> vertices) {
 /// The last batch that holds something under `box`, or else the first.
 std::size_t LastBatchUnder(const Box& box, const std::vector<std::vector<Box>>& boxesByBatch) {
     for (std::size_t batch = boxesByBatch.size(); batch-- > 1;) {
-        if (std::ranges::any_of(boxesByBatch[batch], [&](const Box& other) { return box.Overlaps(other); })) return batch;
+        if (std::ranges::any_of(boxesByBatch[batch], [&](const Box& other) { return box.Overlaps(other); }))
+            return batch;
     }
     return 0;
 }

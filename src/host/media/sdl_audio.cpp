@@ -76,7 +76,8 @@ public:
     }
 
     void SetGain(VoiceId voice, float gain) override {
-        if (const auto channel = ChannelOf(voice)) Mix_Volume(*channel, static_cast<int>(std::ceil(gain * MIX_MAX_VOLUME)));
+        if (const auto channel = ChannelOf(voice))
+            Mix_Volume(*channel, static_cast<int>(std::ceil(gain * MIX_MAX_VOLUME)));
     }
 
     void SetPaused(VoiceId voice, bool paused) override {

@@ -15,6 +15,9 @@ using Engine::Vec2i;
 
 /// SDL measures in whole pixels; at this size they are as good as fractions.
 constexpr int kMeasuringPixels = 1000;
+/// A character that no font has, and so kerns with none.
+constexpr char32_t kFence = U'\uFDD0';
+constexpr char32_t kNoLigature = U'\u200C';
 
 float Fraction(int measuredPixels) {
     return static_cast<float>(measuredPixels) / kMeasuringPixels;
@@ -31,6 +34,8 @@ Owned<TTF_Font> OpenFont(const std::filesystem::path& file) {
     Owned<TTF_Font> font(TTF_OpenFont(file.c_str(), kMeasuringPixels), TTF_CloseFont);
     if (!font) ThrowSdlError("Cannot read the font " + file.string());
     TTF_SetFontHinting(font.get(), TTF_HINTING_NONE);
+    // A font lists its kerning by script.
+    TTF_SetFontScriptName(font.get(), "Latn");
     return font;
 }
 
@@ -53,7 +58,8 @@ Engine::GlyphImage CutOutInk(const SDL_Surface& line, Vec2i pen) {
 
     Engine::GlyphImage glyph{.bitmap = {.size = last - first + 1}, .bearing = {first.x - pen.x, pen.y - first.y}};
     for (int y = first.y; y <= last.y; ++y) {
-        for (int x = first.x; x <= last.x; ++x) glyph.bitmap.pixels.insert(glyph.bitmap.pixels.end(), 4, coverage(x, y));
+        for (int x = first.x; x <= last.x; ++x)
+            glyph.bitmap.pixels.insert(glyph.bitmap.pixels.end(), 4, coverage(x, y));
     }
     return glyph;
 }
@@ -87,16 +93,16 @@ public:
     }
 
 private:
-    /// Only shaping a text reads the kerning of an OpenType font, so the pair is measured with and without it.
-    int Kerning(char32_t character, char32_t next) {
-        const std::string pair = Engine::Utf8::Encode(std::u32string{character, next});
-        const auto width = [&](bool kerned) {
-            int pixels = 0;
-            TTF_SetFontKerning(measuring.get(), kerned);
-            TTF_SizeUTF8(measuring.get(), pair.c_str(), &pixels, nullptr);
-            return pixels;
-        };
-        return width(true) - width(false);
+    /// Only shaping a text reads the kerning of an OpenType font, so the pair is measured together and apart.
+    int Kerning(char32_t character, char32_t next) const {
+        return Width({character, kNoLigature, next}) - Width({character}) - Width({next}) + Width({});
+    }
+
+    /// Between two fences, so that ink which overhangs the ends does not count.
+    int Width(const std::u32string& text) const {
+        int pixels = 0;
+        TTF_SizeUTF8(measuring.get(), Engine::Utf8::Encode(kFence + text + kFence).c_str(), &pixels, nullptr);
+        return pixels;
     }
 
     FontLibrary library;

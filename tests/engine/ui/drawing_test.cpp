@@ -17,7 +17,8 @@ namespace {
 using Testing::Near;
 
 Rect BoundsOf(const DrawList& list, Vec2 Vertex::*field, std::size_t shape) {
-    const auto vertices = std::span(list.vertices).subspan(list.shapes.at(shape).firstVertex, list.shapes[shape].vertexCount);
+    const auto vertices =
+        std::span(list.vertices).subspan(list.shapes.at(shape).firstVertex, list.shapes[shape].vertexCount);
     Vec2 min = vertices.front().*field;
     Vec2 max = min;
     for (const Vertex& vertex : vertices) {
@@ -102,7 +103,8 @@ TEST_F(Drawing, ImagesFitAndFill) {
         image.fillAmount = c.fill;
         image.fillFrom = c.from;
         const DrawList& list = Draw();
-        EXPECT_THAT(BoundsOf(list, &Vertex::position, 0), IsRect(c.rect.min.x, c.rect.min.y, c.rect.size.x, c.rect.size.y));
+        EXPECT_THAT(BoundsOf(list, &Vertex::position, 0),
+                    IsRect(c.rect.min.x, c.rect.min.y, c.rect.size.x, c.rect.size.y));
         EXPECT_THAT(BoundsOf(list, &Vertex::uv, 0), IsRect(c.uv.min.x, c.uv.min.y, c.uv.size.x, c.uv.size.y));
     }
     image.fillAmount = 0;
@@ -115,7 +117,8 @@ TEST_F(Drawing, ImagesFitAndFill) {
 }
 
 TEST_F(Drawing, SlicedBordersKeepTheirShapeWhenRoomRunsOut) {
-    auto& image = Box(screen, {{0, 0}, {200, 100}}).Add<Image>(MakeSprite({50, 50}, Edges::All(20)), Image::Fit::Sliced);
+    auto& image =
+        Box(screen, {{0, 0}, {200, 100}}).Add<Image>(MakeSprite({50, 50}, Edges::All(20)), Image::Fit::Sliced);
     image.borderScale = 1.5F;
     EXPECT_THAT(BoundsOf(Draw(), &Vertex::position, 0), IsRect(0, 70, 30, 30));
     EXPECT_THAT(BoundsOf(Draw(), &Vertex::uv, 0), IsRect(0, 0, 0.4F, 0.4F));
@@ -144,7 +147,8 @@ TEST_F(Drawing, MasksCutHoweverTheyAreTurnedAndNested) {
 
     Panel(screen, {{300, 300}, {10, 10}});
     Panel(screen, {{600, 300}, {10, 10}});
-    EXPECT_NEAR(PaintedArea(Draw()), octagon + 100, 1) << "a later sibling is not cut, and what is off screen is dropped";
+    EXPECT_NEAR(PaintedArea(Draw()), octagon + 100, 1)
+        << "a later sibling is not cut, and what is off screen is dropped";
 }
 
 TEST_F(Drawing, ColoursArePremultipliedFadedAndDrained) {

@@ -130,7 +130,8 @@ protected:
     std::string NameAt(Vec2 screenPoint) const {
         std::string names;
         for (const Transform* cell : content.Children()) {
-            if (cell->Owner().IsActiveSelf() && OnScreen(cell->Owner()).Contains(screenPoint)) names += cell->Owner().Name();
+            if (cell->Owner().IsActiveSelf() && OnScreen(cell->Owner()).Contains(screenPoint))
+                names += cell->Owner().Name();
         }
         return names;
     }

@@ -25,18 +25,18 @@ std::string Picture(const TextLayout& layout) {
 }
 
 TEST_F(Text, BreaksLinesAndReadsTags) {
-    for (const auto& [text, expected] : std::vector<std::pair<std::string, std::string>>{
-             {"one two three", "one two|three"},
-             {"exactly 10 more", "exactly 10|more"},
-             {"0123456789   next", "0123456789|next"},
-             {"unbreakable!", "unbreakabl|e!"},
-             {"a<br>b\n\nc", "a|b||c"},
-             {"a<pos=50%>b<pos=80>c", "a    b  c"},
-             {"abcdef<pos=20%>g", "abcdefg"},
-             {"<color=green>3</color>/9", "3/9"},
-             {"help <id>", "help <id>"},
-             {"<pos=x>1<2", "<pos=x>1<2"},
-             {"</color>a", "a"}}) {
+    for (const auto& [text, expected] :
+         std::vector<std::pair<std::string, std::string>>{{"one two three", "one two|three"},
+                                                          {"exactly 10 more", "exactly 10|more"},
+                                                          {"0123456789   next", "0123456789|next"},
+                                                          {"unbreakable!", "unbreakabl|e!"},
+                                                          {"a<br>b\n\nc", "a|b||c"},
+                                                          {"a<pos=50%>b<pos=80>c", "a    b  c"},
+                                                          {"abcdef<pos=20%>g", "abcdefg"},
+                                                          {"<color=green>3</color>/9", "3/9"},
+                                                          {"help <id>", "help <id>"},
+                                                          {"<pos=x>1<2", "<pos=x>1<2"},
+                                                          {"</color>a", "a"}}) {
         EXPECT_EQ(Picture(TextLayout::Make(text, {.fontSize = 20, .alignment = Align::TopLeft}, {100, 200})), expected);
     }
     const TextStyle plain{.fontSize = 20, .alignment = Align::TopLeft, .wrap = false, .richText = false};
@@ -47,12 +47,14 @@ TEST_F(Text, AlignsEachLineAndTheWhole) {
     for (const auto& [alignment, expected] : {std::pair{Align::Top, "   abcd|    ef"},
                                               {Align::Right, "|      abcd|        ef"},
                                               {Align::BottomLeft, "||abcd|ef"}}) {
-        EXPECT_EQ(Picture(TextLayout::Make("abcd \nef", {.fontSize = 20, .alignment = alignment}, {100, 96})), expected);
+        EXPECT_EQ(Picture(TextLayout::Make("abcd \nef", {.fontSize = 20, .alignment = alignment}, {100, 96})),
+                  expected);
     }
 }
 
 TEST_F(Text, ColourTagsNestAndFadeWithTheLabel) {
-    Box(screen, {{0, 0}, {200, 100}}).Add<Label>("<color=#ff0000>a<color=#00ff00>b</color>c</color>d", 20, Color{0, 0, 1, 0.2F});
+    Box(screen, {{0, 0}, {200, 100}})
+        .Add<Label>("<color=#ff0000>a<color=#00ff00>b</color>c</color>d", 20, Color{0, 0, 1, 0.2F});
     Step();
     const DrawList& list = fake.renderer->presented;
     std::vector<std::array<std::uint8_t, 4>> colors;

@@ -89,10 +89,9 @@ TEST_F(Touches, ADragAboveCancelsThePressUnderItButASloppyTapDoesNot) {
 
 TEST_F(Touches, EveryPressGetsItsRelease) {
     auto& dragged = piece.Add<Draggable>();
-    for (const Action& interrupt : std::vector<Action>{[] { EventSystem::Current().SetEnabled(false); },
-                                                       [&] { area.SetActive(false); },
-                                                       [&] { dragged.SetEnabled(false); },
-                                                       [&] { app->SetFocused(false); }}) {
+    for (const Action& interrupt :
+         std::vector<Action>{[] { EventSystem::Current().SetEnabled(false); }, [&] { area.SetActive(false); },
+                             [&] { dragged.SetEnabled(false); }, [&] { app->SetFocused(false); }}) {
         Down({150, 150});
         Move({170, 150});
         interrupt();

@@ -37,8 +37,8 @@ public:
     /// Whether all of them have been hidden, disabled or destroyed since they were found.
     bool HaveLeft() const {
         return *this && std::ranges::none_of(entries, [](const Entry& entry) {
-                   return entry.component && entry.component->IsActiveAndEnabled();
-               });
+            return entry.component && entry.component->IsActiveAndEnabled();
+        });
     }
 
     void Send(void (Handler::*hook)(const PointerEvent&), const PointerEvent& event) const {
@@ -136,7 +136,8 @@ private:
         finger->Follow(touch);
 
         if (finger->dragged.HaveLeft()) finger->EndDrag(true);
-        const bool cancelled = touch.phase == Touch::Phase::Cancelled || !finger->IsHeard() || finger->pressed.HaveLeft();
+        const bool cancelled =
+            touch.phase == Touch::Phase::Cancelled || !finger->IsHeard() || finger->pressed.HaveLeft();
         if (!cancelled && touch.delta != Vec2()) Move(*finger);
         if (touch.IsDown() && !cancelled) return;
 

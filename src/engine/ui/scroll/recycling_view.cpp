@@ -164,10 +164,12 @@ void RecyclingList::Splice(int index, int removed, int inserted) {
     itemCount += inserted - removed;
     for (const auto& cell : cells) {
         if (cell->itemIndex < index) continue;
-        cell->itemIndex = cell->itemIndex < index + removed ? CellHolder::kNoItem : cell->itemIndex + inserted - removed;
+        cell->itemIndex =
+            cell->itemIndex < index + removed ? CellHolder::kNoItem : cell->itemIndex + inserted - removed;
     }
     const float changeTop = padding.top + RowPitch() * static_cast<float>(index);
-    if (changeTop < Offset()) SetOffset(std::max(changeTop, Offset() + RowPitch() * static_cast<float>(inserted - removed)));
+    if (changeTop < Offset())
+        SetOffset(std::max(changeTop, Offset() + RowPitch() * static_cast<float>(inserted - removed)));
     KeepOffsetInRange();
     ShowItems();
 }

@@ -23,7 +23,8 @@ public:
 };
 
 /// Shows any number of items in a scroll view, from the top down, with cells only for those in sight. It anchors and
-/// sizes the view's content itself. Derive from `RecyclingGrid` or `RecyclingList`; an override of a hook calls the base.
+/// sizes the view's content itself. Derive from `RecyclingGrid` or `RecyclingList`; an override of a hook calls the
+/// base.
 class RecyclingView : public Component {
 public:
     /// Optional: the one on the same object otherwise.

@@ -146,7 +146,8 @@ TextLayout TextLayout::Make(std::string_view text, const TextStyle& style, Vec2 
         for (const Character& character : line.characters) {
             x = std::max(x, character.minX);
             if (character.code > U' ') {
-                layout.letters.push_back({character.code, {left + x, top - Font().Ascent() * fontSize}, character.color});
+                layout.letters.push_back(
+                    {character.code, {left + x, top - Font().Ascent() * fontSize}, character.color});
             }
             x += character.advance * fontSize;
         }

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstdint>
+
+#include "sdk/core/modules.h"
+
+namespace Vantor {
+
+/// Sends the length of each stretch of play when the game stops. Times are Unix seconds.
+class PlayTimeCounter : public IVInit {
+public:
+    static constexpr const char* TotalTimeKey = "USER_TOTAL_TIME";
+
+    /// When the SDK started; now, as long as it has not. Any thread.
+    static std::int64_t SessionStartTime();
+
+    Steps Init() override;
+    void SaveTotalTime() const;
+
+private:
+    void BeginStretch();
+
+    std::int64_t startTime = 0;
+};
+
+}  // namespace Vantor

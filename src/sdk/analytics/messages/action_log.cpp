@@ -1,0 +1,80 @@
+#include "sdk/analytics/messages/action_log.h"
+
+#include <mutex>
+#include <utility>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/random.h"
+#include "sdk/analytics/counters/play_time_counter.h"
+#include "sdk/analytics/message_sender.h"
+#include "sdk/core/v_time.h"
+#include "sdk/core/vantor_main.h"
+#include "sdk/storage/player_params.h"
+
+namespace Vantor {
+namespace {
+
+std::string NewGuid() {
+    std::string guid = "xxxxxxxx-xxxx-4xxx-yxxx-xxxxxxxxxxxx";
+    for (char& digit : guid) {
+        if (digit == 'x') digit = "0123456789abcdef"[Engine::Random::Int(0, 16)];
+        if (digit == 'y') digit = "89ab"[Engine::Random::Int(0, 4)];
+    }
+    return guid;
+}
+
+void LogGameContinue() {
+    MessageSender::Instance().EnqueueOnceStarted(
+        [now = VTime::CurrentTimeMillis()] { return DwhActionLog("GameContinue", now).Wrap(); });
+}
+
+void LogGameStop() {
+    DwhActionLog("GameStop", VTime::CurrentTimeMillis()).Wrap().SendInBackground();
+}
+
+struct ActionTrail {
+    ActionTrail() {
+        VantorMain::OnGameContinue().Add(LogGameContinue);
+        VantorMain::OnGameStop().Add(LogGameStop);
+    }
+
+    const std::string SessionGuid = NewGuid();
+    std::mutex mutex;
+    std::string LastAction = "GameStart";
+    /// Unix seconds.
+    std::optional<std::int64_t> LastActionTime;
+};
+
+}  // namespace
+
+DwhActionLog::DwhActionLog(const std::string& actionName, std::int64_t clientCreateDate)
+    : DwhActionLog("", 0, PlayerParams::SessionId(), 0, "", clientCreateDate) {
+    aTo = CheckStringLength(actionName, "aTo", 50);
+    const std::int64_t sessionStart = PlayTimeCounter::SessionStartTime();
+
+    auto& trail = Engine::Global<ActionTrail>();
+    const std::scoped_lock lock(trail.mutex);
+    const std::int64_t now = VTime::CurrentTimeSec();
+    aFrom = std::exchange(trail.LastAction, aTo);
+    aTime = static_cast<int>(now - std::exchange(trail.LastActionTime, now).value_or(sessionStart));
+}
+
+DwhActionLog::DwhActionLog(std::string aFrom, int priority, int sessionId, int aTime, std::string aTo,
+                           std::int64_t clientCreateDate)
+    : DwhMessage(kType, "/action-log", clientCreateDate),
+      aFrom(std::move(aFrom)),
+      priority(priority),
+      sessionId(sessionId),
+      aTime(aTime),
+      aTo(std::move(aTo)),
+      sessionUid(Engine::Global<ActionTrail>().SessionGuid) {}
+
+Engine::Json DwhActionLog::Fields() const {
+    return {
+        {"aFrom", aFrom}, {"priority", priority}, {"sessionId", sessionId},
+        {"aTime", aTime}, {"aTo", aTo},           {"sessionUid", sessionUid},
+    };
+}
+
+}  // namespace Vantor

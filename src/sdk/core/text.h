@@ -1,0 +1,35 @@
+#pragma once
+
+#include <charconv>
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Vantor::Text {
+
+std::string_view Trim(std::string_view text);
+/// Changes ASCII letters only.
+std::string Lower(std::string text);
+/// At each of the separators; empty parts are kept.
+std::vector<std::string_view> Split(std::string_view text, std::string_view separators);
+
+/// In characters, not bytes.
+std::size_t Length(std::string_view text);
+/// The first `maxLength` characters, each of them whole.
+std::string Cut(std::string_view text, std::size_t maxLength);
+
+/// Nothing unless the whole text, blanks around it aside, is a number that fits.
+template <class Number>
+std::optional<Number> Parse(std::string_view text) {
+    text = Trim(text);
+    if (text.starts_with('+') && !text.starts_with("+-")) text.remove_prefix(1);
+    Number number{};
+    const char* end = text.data() + text.size();
+    const auto result = std::from_chars(text.data(), end, number);
+    if (result.ec != std::errc{} || result.ptr != end) return std::nullopt;
+    return number;
+}
+
+}  // namespace Vantor::Text

@@ -1,0 +1,96 @@
+#include <nlohmann/json.hpp>
+
+#include "engine/core/files.h"
+#include "sdk/core/v_device_info.h"
+#include "sdk/storage/player_params.h"
+#include "sdk/storage/v_data.h"
+#include "support/sdk_test.h"
+
+namespace Vantor {
+namespace {
+
+using Engine::DateTime;
+namespace Files = Engine::Files;
+
+using Store = Testing::SdkTest;
+
+TEST_F(Store, KeepsJsonTextsAndTheFirstStartAcrossRuns) {
+    Start();
+    EXPECT_TRUE(log.Has("If this is the first time you run game with SDK"));
+    VData::Instance().Save("word", std::string("a \"b\""));
+    VData::Instance().Save("when", *DateTime::Parse("2026-01-02T03:04:05.1200000Z"));
+    EXPECT_EQ(PlayerParams::SessionId(), 1);
+    PlayerParams::SetMaxPassedLevel(5);
+    PlayerParams::SetMaxPassedLevel(3);
+
+    fake.device->Advance(Engine::TimeSpan::FromDays(2));
+    Start();
+    EXPECT_THAT(Files::Read(StoreFile()), testing::HasSubstr(R"("Session_Count":"1")"));
+    EXPECT_EQ(Stored("when"), "2026-01-02T03:04:05.12Z");
+    EXPECT_EQ(Stored("FIRST_DATE"), "2026-03-05T14:07:09+00:00");
+    EXPECT_EQ(VDeviceInfo::Current().FirstLogInMillis, 1772719629000);
+    EXPECT_EQ(VData::Instance().GetOrDefault<std::string>("word", ""), "a \"b\"");
+    EXPECT_EQ(PlayerParams::MaxPassedLevel(), 5);
+    EXPECT_EQ(PlayerParams::SessionId(), 2);
+    EXPECT_EQ(PlayerParams::SessionId(), 2);
+}
+
+TEST_F(Store, TreatsAValueOfAnotherTypeAsMissing) {
+    VData& data = VData::Instance();
+    const auto spoil = [&] { data.Save("key", std::string("text")); };
+
+    spoil();
+    EXPECT_EQ(data.GetOrDefault("key", 7), 7);
+    EXPECT_EQ(data.GetOrDefault<std::string>("key", ""), "text");
+    EXPECT_EQ(data.GetOrSet("key", 41), 41);
+    EXPECT_EQ(data.ComputeIfPresent<int>("key", [](int value) { return value + 1; }), std::pair(true, 41));
+    EXPECT_EQ(data.ComputeIfAbsent<int>("key", [] { return 9; }), std::pair(false, 0));
+    EXPECT_EQ(data.GetOrSet("key", 0), 42);
+
+    spoil();
+    EXPECT_EQ(data.Compute<int>("key", [](auto value) { return value.value_or(0) + 1; }), 1);
+    spoil();
+    data.ComputeIfPresent<int>("key", [](int) { ADD_FAILURE(); });
+    EXPECT_FALSE(data.HasKey("key"));
+    EXPECT_EQ(log.Count("Not a whole number"), 4);
+}
+
+TEST_F(Store, KeepsAnUnreadableFileAside) {
+    for (const std::string content : {R"({"Session_Count":"3)", "[1]", ""}) {
+        Quit();
+        Files::Write(StoreFile(), content);
+        Start();
+        Quit();
+        const auto aside = StoreFile().string() + ".damaged";
+        EXPECT_EQ(Files::Read(aside), content);
+        EXPECT_EQ(Stored("Session_Count"), 1);
+        std::filesystem::remove(aside);
+    }
+}
+
+TEST_F(Store, LeavesTheFileWholeAndClaimsNoSuccessWhenASaveFails) {
+    VData::Instance().Save("count", 1);
+    VData::Instance().SaveData();
+
+    std::filesystem::create_directory(StoreFile().string() + ".tmp");
+    VData::Instance().Save("count", 2);
+    VData::Instance().SaveData();
+
+    EXPECT_EQ(Stored("count"), 1);
+    EXPECT_EQ(log.Count("Save Data finished"), 1);
+    EXPECT_EQ(log.TakeErrors("Failed to save data to: "), 1);
+    EXPECT_EQ(log.TakeErrors(), 1);
+}
+
+TEST_F(Store, FilesGetOneEndingAndCanGrow) {
+    const VFile file("notes/a.txt");
+    EXPECT_EQ(file.GetFilePath(), VFile("notes/a").GetFilePath());
+    file.SaveJson(1);
+    file.AppendJson(2);
+    EXPECT_EQ(file.Load<int>(), 12);
+    file.Delete();
+    EXPECT_EQ(file.Load(), std::nullopt);
+}
+
+}  // namespace
+}  // namespace Vantor
