@@ -7,6 +7,13 @@
 
 #include "engine/app/app.h"
 
+#ifdef __SANITIZE_ADDRESS__
+// Keeps the graphics driver loaded. Once it is gone, the leak checker blames us for all that its globals held.
+extern "C" int dlclose(void*) noexcept {
+    return 0;
+}
+#endif
+
 namespace Host {
 namespace {
 
