@@ -12,6 +12,11 @@
 extern "C" int dlclose(void*) noexcept {
     return 0;
 }
+
+// SDL leaves the desktop's message bus open on purpose.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libdbus-1.so";
+}
 #endif
 
 namespace Host {
