@@ -4,9 +4,9 @@
 
 /// How an application takes the publisher SDK on board:
 ///
-///     Services::Provide<Services::HttpClient>(...);
-///     Services::Provide<Services::Consent>(...);
-///     Vantor::SdkSettings::Current().warehouseUrl = ...;
+///     Services::Provide<Services::HttpClient>(client);
+///     Services::Provide<Services::Consent>(consent);
+///     Vantor::SdkSettings::Current().warehouseUrl = url;  // Optional, as is gatewayUrl.
 ///
 ///     game.beforeFirstScene.push_back(Vantor::VantorConfig::Register<MyConfig>);
 ///     game.beforeFirstScene.push_back(Vantor::BeforeFirstScene);

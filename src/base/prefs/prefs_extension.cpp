@@ -1,24 +1,20 @@
 #include "base/prefs/prefs_extension.h"
 
-#include <charconv>
 #include <optional>
 
 #include <fmt/core.h>
 
+#include "base/helpers/parsing.h"
+
 namespace Zeltor::Base::PrefsExtension {
 namespace {
+
+using Helper::ParseNumber;
 
 template <class T>
 T Require(std::optional<T> parsed, std::string_view text) {
     if (!parsed) throw std::invalid_argument(fmt::format("\"{}\" is not in the expected format", text));
     return *parsed;
-}
-
-template <class T>
-std::optional<T> ParseNumber(std::string_view text) {
-    T value{};
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    return error == std::errc() && end == text.data() + text.size() ? std::optional(value) : std::nullopt;
 }
 
 template <class T>

@@ -24,7 +24,7 @@ public:
     Vec2 WorldToScreen(Vec2 worldPoint) const;
 
     /// Lays out the canvases that name this camera for a picture of this size, and draws them. It works while the
-    /// camera is disabled too. Throws when the size is not positive.
+    /// camera is disabled too; an on-screen camera draws the screen. Throws when the size is not positive.
     Bitmap Render(Vec2i size) const;
     /// The same, as the bytes of a PNG file.
     std::string RenderPng(Vec2i size) const;

@@ -11,10 +11,8 @@ namespace {
 constexpr int kMaxCornerSteps = 12;
 /// Half the width of a smooth edge.
 constexpr float kFeatherPixels = 0.5F;
-
-float Cross(Vec2 a, Vec2 b) {
-    return a.x * b.y - a.y * b.x;
-}
+/// Anything shorter is rounding.
+constexpr float kHairPixels = 0.001F;
 
 std::uint8_t Byte(float fraction) {
     return static_cast<std::uint8_t>(Clamp01(fraction) * 255 + 0.5F);
@@ -39,11 +37,18 @@ void Painter::SetTransform(const Affine& localToWorld) {
 void Painter::PushMask(const Quad& worldCorners) {
     Quad corners;
     std::ranges::transform(worldCorners, corners.begin(), [this](Vec2 corner) { return worldToPixels.Point(corner); });
-    // A mirrored transform turns the corners the other way round.
-    if (Cross(corners[1] - corners[0], corners[2] - corners[1]) > 0) std::ranges::reverse(corners);
     const Rect outer = VisibleArea();
     const Rect own = Rect::Around(corners);
-    masks.push_back({corners, Rect::Between(glm::max(outer.min, own.min), glm::min(outer.Max(), own.Max()))});
+    MaskArea mask{.visible = Rect::Between(glm::max(outer.min, own.min), glm::min(outer.Max(), own.Max()))};
+    for (int i = 0; i < 4; ++i) {
+        const Vec2 along = corners[(i + 1) % 4] - corners[i];
+        Vec2 inwards = Vec2(along.y, -along.x) / std::max(glm::length(along), kHairPixels);
+        // A mirrored transform turns the corners the other way round.
+        if (glm::dot(inwards, own.Centre() - corners[i]) < 0) inwards = -inwards;
+        mask.sides[i] = {inwards, glm::dot(inwards, corners[i])};
+    }
+    if (std::ranges::any_of(mask.sides, [](const Side& side) { return side.inwards == Vec2(); })) mask.visible = {};
+    masks.push_back(mask);
 }
 
 void Painter::PopMask() {
@@ -98,9 +103,12 @@ void Painter::FillPolygon(std::span<const PaintPoint> corners, const Brush& brus
     }
     if (!Shows(Rect::Between(min, max))) return;
     for (const MaskArea& mask : masks) {
-        for (int side = 0; side < 4; ++side) CutAlong(mask.corners[side], mask.corners[(side + 1) % 4]);
+        for (const Side& side : mask.sides) Cut(polygon, side);
     }
-    if (polygon.size() >= 3) Emit(brush);
+    for (const MaskArea& mask : masks) {
+        for (const Side& side : mask.sides) Feather(side, brush);
+    }
+    Emit(polygon, brush);
 }
 
 bool Painter::MayShow(const Rect& rect) const {
@@ -121,29 +129,39 @@ bool Painter::Shows(const Rect& pixelBounds) const {
     return shared.x > 0 && shared.y > 0;
 }
 
-// Keeps what lies to the right of the line.
-void Painter::CutAlong(Vec2 from, Vec2 to) {
-    const auto depth = [&](const PaintPoint& point) { return Cross(point.position - from, to - from); };
-    if (std::ranges::none_of(polygon, [&](const PaintPoint& point) { return depth(point) < 0; })) return;
+void Painter::Cut(std::vector<PaintPoint>& shape, const Side& side) {
+    if (std::ranges::none_of(shape, [&](const PaintPoint& point) { return side.Depth(point) < 0; })) return;
 
     spare.clear();
-    for (std::size_t i = 0; i < polygon.size(); ++i) {
-        const PaintPoint& a = polygon[i];
-        const PaintPoint& b = polygon[(i + 1) % polygon.size()];
-        if (depth(a) >= 0) spare.push_back(a);
-        if (depth(a) * depth(b) < 0) {
-            const float t = depth(a) / (depth(a) - depth(b));
+    for (std::size_t i = 0; i < shape.size(); ++i) {
+        const PaintPoint& a = shape[i];
+        const PaintPoint& b = shape[(i + 1) % shape.size()];
+        if (side.Depth(a) >= 0) spare.push_back(a);
+        if (side.Depth(a) * side.Depth(b) < 0) {
+            const float t = side.Depth(a) / (side.Depth(a) - side.Depth(b));
             spare.push_back({Lerp(a.position, b.position, t), Lerp(a.uv, b.uv, t), Lerp(a.alpha, b.alpha, t)});
         }
     }
-    polygon.swap(spare);
+    shape.swap(spare);
 }
 
-void Painter::Emit(const Brush& brush) {
+// A slanted cut would show as steps, so its last pixel is split off and fades out.
+void Painter::Feather(const Side& side, const Brush& brush) {
+    if (std::abs(side.inwards.x * side.inwards.y) < kHairPixels) return;
+    const Side inner{side.inwards, side.offset + 1};
+    rim = polygon;
+    Cut(rim, {-inner.inwards, -inner.offset});
+    for (PaintPoint& point : rim) point.alpha *= side.Depth(point);
+    Emit(rim, brush);
+    Cut(polygon, inner);
+}
+
+void Painter::Emit(const std::vector<PaintPoint>& shape, const Brush& brush) {
+    if (shape.size() < 3) return;
     list->shapes.push_back(
-        {brush.texture, static_cast<std::uint32_t>(list->vertices.size()), static_cast<std::uint32_t>(polygon.size())});
+        {brush.texture, static_cast<std::uint32_t>(list->vertices.size()), static_cast<std::uint32_t>(shape.size())});
     const Color& color = brush.color;
-    for (const PaintPoint& point : polygon) {
+    for (const PaintPoint& point : shape) {
         const float alpha = Clamp01(color.a * opacity * point.alpha);
         list->vertices.push_back({point.position,
                                   point.uv,

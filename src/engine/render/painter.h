@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <span>
 #include <vector>
 
@@ -52,25 +53,35 @@ public:
     float PixelsPerUnit() const;
 
 private:
+    /// A line that divides the picture.
+    struct Side {
+        /// One pixel long.
+        Vec2 inwards;
+        float offset = 0;
+
+        /// In pixels; negative outside.
+        float Depth(const PaintPoint& point) const { return glm::dot(inwards, point.position) - offset; }
+    };
     struct MaskArea {
-        /// In pixels, clockwise.
-        Quad corners;
+        std::array<Side, 4> sides;
         /// The box around what this mask and those below it let through.
         Rect visible;
     };
 
     Rect VisibleArea() const;
     bool Shows(const Rect& pixelBounds) const;
-    void CutAlong(Vec2 from, Vec2 to);
-    void Emit(const Brush& brush);
+    void Cut(std::vector<PaintPoint>& shape, const Side& side);
+    void Feather(const Side& side, const Brush& brush);
+    void Emit(const std::vector<PaintPoint>& shape, const Brush& brush);
 
     DrawList* list = nullptr;
     Affine worldToPixels;
     Affine toPixels;
     float opacity = 1;
     std::vector<MaskArea> masks;
-    /// The shape in hand, in pixels, and room for its next cut.
+    /// The shape in hand, in pixels, and room to cut it up.
     std::vector<PaintPoint> polygon;
+    std::vector<PaintPoint> rim;
     std::vector<PaintPoint> spare;
 };
 

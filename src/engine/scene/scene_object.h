@@ -44,6 +44,8 @@ public:
     /// Itself and every object above it.
     bool IsActiveInHierarchy() const { return activeInHierarchy; }
     void SetActive(bool active);
+    /// From the moment that its destruction begins, and so in the hooks that this runs.
+    bool IsEnding() const { return ending; }
 
     template <class T, class... Args>
     T& Add(Args&&... args) {

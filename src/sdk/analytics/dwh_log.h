@@ -43,7 +43,7 @@ public:
     void SessionLog(int maxPassedLevel, Engine::TimeSpan sessionTime, const std::string& gameMode);
 };
 
-/// `DWHLog::Log().AdsLog(AdType::Reward, "Free_Medals")`.
+/// For the main thread: `DWHLog::Log().AdsLog(AdType::Reward, "Free_Medals")`.
 class DWHLog final : public ILog, public VSingleton<DWHLog> {
 public:
     static ILog& Log() { return Instance(); }

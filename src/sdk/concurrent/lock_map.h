@@ -49,8 +49,8 @@ public:
     std::optional<LockKey<T>> TryLock(const T& key) {
         const std::scoped_lock guard(mutex);
         // Who already holds the key goes on: a lock-all is waiting for that very thread to finish.
-        if (lockAll && !holders.contains(key)) return std::nullopt;
-        Holder& holder = holders[key];
+        if (lockAll && !dictionary.contains(key)) return std::nullopt;
+        Holder& holder = dictionary[key];
         if (holder.threadId != std::this_thread::get_id()) return std::nullopt;
         ++holder.codeDepth;
         return LockKey<T>(*this, key);
@@ -65,7 +65,7 @@ public:
     /// Waits until no key is held, so the caller must hold none.
     LockAllKey<T> LockAll() {
         SpinUntil([this] { return !std::exchange(lockAll, true); });
-        SpinUntil([this] { return holders.empty(); });
+        SpinUntil([this] { return dictionary.empty(); });
         return LockAllKey<T>(*this);
     }
 
@@ -80,7 +80,7 @@ private:
 
     void Unlock(const T& key) {
         const std::scoped_lock guard(mutex);
-        if (--holders.at(key).codeDepth == 0) holders.erase(key);
+        if (--dictionary.at(key).codeDepth == 0) dictionary.erase(key);
     }
 
     void UnlockAll() {
@@ -98,7 +98,7 @@ private:
 
     std::mutex mutex;
     /// The keys that are held now.
-    std::map<T, Holder> holders;
+    std::map<T, Holder> dictionary;
     bool lockAll = false;
 };
 

@@ -53,20 +53,20 @@ public:
     Engine::Action askTrackingPermission;
 
     Engine::Routine CoWaitRemoteConfig() {
-        onRemoteConfig = false;
+        _onRemoteConfig = false;
         VantorConfig::OnUpdateFromNet().Add(this, &Flow::OnRemoteConfig);
         const double deadline = Engine::Time::RealSeconds() + kRemoteConfigWaitSeconds;
-        while (!onRemoteConfig && Engine::Time::RealSeconds() <= deadline) co_await Engine::NextFrame();
+        while (!_onRemoteConfig && Engine::Time::RealSeconds() <= deadline) co_await Engine::NextFrame();
 
         const auto config = VantorConfig::Instance<VantorUMPConfig>();
-        configResult = config->v_ump_consent;
+        _configResult = config->v_ump_consent;
         if (config->v_reset_cmp) ResetOnce();
         AfterGetRemoteConfig();
     }
 
 private:
-    void OnRemoteConfig() { onRemoteConfig = true; }
-    bool Is(ConfigResult mode) const { return configResult == static_cast<int>(mode); }
+    void OnRemoteConfig() { _onRemoteConfig = true; }
+    bool Is(ConfigResult mode) const { return _configResult == static_cast<int>(mode); }
 
     static void ResetOnce() {
         if (Engine::Prefs::HasKey(RESET_CMP)) return;
@@ -76,7 +76,7 @@ private:
     }
 
     void AfterGetRemoteConfig() {
-        Log::Info("VantorUMP > AfterGetRemoteConfig: {}", configResult);
+        Log::Info("VantorUMP > AfterGetRemoteConfig: {}", _configResult);
         if (Is(ConfigResult::None) || Is(ConfigResult::MediationWithoutCmp)) Call(setMediationConsent, true);
         if (Is(ConfigResult::None)) {
             Call(startMobileAds);
@@ -88,7 +88,7 @@ private:
     }
 
     void OnConsentInfoUpdated(const MaybeError& error) {
-        Log::Info("VantorUMP > OnConsentInfoUpdated === {}", configResult);
+        Log::Info("VantorUMP > OnConsentInfoUpdated === {}", _configResult);
         if (error) {
             Log::Error("VantorUMP > OnConsentInfoUpdated === Error Code: {}, Message: {}", error->code, error->message);
             PassOnAnswer();
@@ -119,8 +119,8 @@ private:
         Call(askTrackingPermission);
     }
 
-    int configResult = 0;
-    bool onRemoteConfig = false;
+    int _configResult = 0;
+    bool _onRemoteConfig = false;
 };
 
 }  // namespace

@@ -10,7 +10,7 @@ template <class T>
 class VComponentSingleton : public Engine::Component {
 public:
     static T& Instance() {
-        auto& instance = Engine::Global<Slot>().instance;
+        auto& instance = Engine::Global<Slot>()._instance;
         if (!instance) instance = VantorMain::AddIfNotExist<T>();
         return *instance;
     }
@@ -18,13 +18,13 @@ public:
 protected:
     void OnCreate() override {
         Owner().KeepAcrossScenes();
-        const T* registered = Engine::Global<Slot>().instance;
+        const T* registered = Engine::Global<Slot>()._instance;
         if (registered && registered != this) DestroyComponent();
     }
 
 private:
     struct Slot {
-        Engine::Ref<T> instance;
+        Engine::Ref<T> _instance;
     };
 };
 

@@ -33,10 +33,10 @@ struct VantorMain::State {
     VEvent onQuitWhileStopped;
     VEvent onUpdate;
 
-    Engine::Ref<VantorMain> instance;
+    Engine::Ref<VantorMain> _instance;
     std::vector<Module<IVEssential>> essentialTypes;
     std::vector<Module<IVInit>> initialiserTypes;
-    std::vector<std::shared_ptr<IVEssential>> essentials;
+    std::vector<std::shared_ptr<IVEssential>> Essentials;
     /// Kept because they stay subscribed to the events.
     std::vector<std::shared_ptr<IVInit>> initialisers;
 
@@ -44,7 +44,7 @@ struct VantorMain::State {
 };
 
 VantorMain& VantorMain::Instance() {
-    auto& instance = State::Get().instance;
+    auto& instance = State::Get()._instance;
     if (!instance) {
         Engine::SceneObject& root = FindOrCreateRoot();
         root.KeepAcrossScenes();
@@ -118,10 +118,10 @@ Steps VantorMain::Initialize() {
 
 Steps VantorMain::CreateEssentials() {
     State& state = State::Get();
-    state.essentials.clear();
+    state.Essentials.clear();
     for (const auto& type : state.essentialTypes) {
         CoreLogger::Info(type.name + " initializing");
-        state.essentials.push_back(type.create());
+        state.Essentials.push_back(type.create());
         CoreLogger::Info(type.name + " init complete");
         co_yield nullptr;
     }
@@ -154,13 +154,13 @@ void VantorMain::CheckGameStop() {
 
 void VantorMain::Stop(VEvent& event) {
     event.Raise();
-    for (const auto& essential : State::Get().essentials) CoreLogger::Guarded([&] { essential->OnPostStop(); });
+    for (const auto& essential : State::Get().Essentials) CoreLogger::Guarded([&] { essential->OnPostStop(); });
 }
 
 void VantorMain::CheckGameContinue() {
     if (!std::exchange(gameStop, false)) return;
     CoreLogger::Info("On Game Continue");
-    for (const auto& essential : State::Get().essentials) CoreLogger::Guarded([&] { essential->OnPreContinue(); });
+    for (const auto& essential : State::Get().Essentials) CoreLogger::Guarded([&] { essential->OnPreContinue(); });
     OnGameContinue().Raise();
 }
 

@@ -13,7 +13,7 @@ namespace {
 
 struct RemoteState {
     std::map<std::type_index, std::shared_ptr<VantorConfig>> configs;
-    bool inited = false;
+    bool _inited = false;
     std::atomic<ExecState> updateFromNet = ExecState::NotStarted;
     VEvent onUpdateFromNet;
 
@@ -48,7 +48,7 @@ std::shared_ptr<VantorConfig> VantorConfig::Find(std::type_index type) {
 }
 
 void VantorConfig::InitConfig() {
-    if (std::exchange(State().inited, true)) return;
+    if (std::exchange(State()._inited, true)) return;
     SetUpdateFromNet(ExecState::Processing);
     VData::Instance().ComputeIfPresent<ReceiveConfig>(Config, Apply);
 }

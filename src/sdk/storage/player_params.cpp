@@ -19,9 +19,9 @@ constexpr const char* SessionIDKey = "Session_Count";
 
 struct FixedForThisRun {
     std::mutex mutex;
-    std::optional<int> sessionId;
-    std::optional<std::string> abTestVariable;
-    std::optional<std::string> abTestValue;
+    std::optional<int> _sessionId;
+    std::optional<std::string> _abTestVariable;
+    std::optional<std::string> _abTestValue;
 };
 
 /// Asks `find` until it has given a value once.
@@ -84,17 +84,17 @@ void SetRewardAdCount(int value) {
 }
 
 int SessionId() {
-    return FirstFound(&FixedForThisRun::sessionId, [] {
+    return FirstFound(&FixedForThisRun::_sessionId, [] {
         return VData::Instance().Compute<int>(SessionIDKey, [](auto count) { return count.value_or(0) + 1; });
     });
 }
 
 std::string AbTestingVariable() {
-    return FirstFound(&FixedForThisRun::abTestVariable, VantorConfig::RunningAbTesting);
+    return FirstFound(&FixedForThisRun::_abTestVariable, VantorConfig::RunningAbTesting);
 }
 
 std::string AbTestingValue() {
-    return FirstFound(&FixedForThisRun::abTestValue, DescribeTestedValues);
+    return FirstFound(&FixedForThisRun::_abTestValue, DescribeTestedValues);
 }
 
 }  // namespace Vantor::PlayerParams

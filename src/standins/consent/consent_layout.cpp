@@ -12,7 +12,7 @@ void BuildConsentDialog(Engine::SceneObject& root, const std::function<void(bool
     Dialog::Title(card, "Your privacy", {{0, 230}, {800, 100}});
     Dialog::Body(card,
                  "Ads keep Mosaiq free. May our ad partners use data from this device to choose them for you?"
-                 "<br><br>You can change your answer in the settings.",
+                 "<br><br>You can change this in the settings.",
                  {{0, -5}, {780, 340}});
 
     constexpr Engine::Vec2 kButtonSize{380, Dialog::kButtonHeight};

@@ -1,6 +1,7 @@
 #include "loopback_server.h"
 
 #include <csignal>
+#include <cstdlib>
 
 #include <httplib.h>
 #include <openssl/pem.h>
@@ -34,6 +35,7 @@ std::unique_ptr<httplib::Server> MakeSecureServer(const std::filesystem::path& c
 
 LoopbackServer::LoopbackServer(std::filesystem::path certificateFile) : certificateFile(std::move(certificateFile)) {
     std::signal(SIGPIPE, SIG_IGN);
+    setenv("no_proxy", "*", 1);
     Start();
 }
 

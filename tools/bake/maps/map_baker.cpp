@@ -17,11 +17,11 @@ namespace {
 const glm::vec2 kFreeArea(1080, 1400);
 constexpr float kZoomOutShare = 0.85f;
 constexpr float kZoomInFactor = 1.6f;
-constexpr float kLeastMaxZoom = 1.15f;
+constexpr float kLeastMaxZoom = 1.05f;
 
 // The cover is looked at closely for the whole level; the coloured background mostly from afar.
-constexpr float kCoverSharpness = 1.5f;
-constexpr float kBackgroundSharpness = 1.15f;
+constexpr float kCoverSharpness = 1.35f;
+constexpr float kBackgroundSharpness = 1;
 constexpr float kTrayPixels = 260;
 constexpr float kThumbnailPixels = 540;
 constexpr float kBigPicturePixels = 1000;

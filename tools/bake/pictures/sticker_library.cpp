@@ -58,14 +58,16 @@ Image Sticker::Render(float longSidePixels, int margin) const {
     cairo_scale(canvas.get(), size.x / ink.size.x, size.y / ink.size.y);
     cairo_translate(canvas.get(), -ink.Centre().x, -ink.Centre().y);
     Draw(canvas);
+    // Mirrored afterwards: librsvg can't apply a filter through a mirroring transform.
+    for (int y = 0; flip && y < image.height; ++y) std::reverse(&image.At(0, y), &image.At(0, y) + image.width);
     return image;
 }
 
 void Sticker::Draw(const Canvas& canvas) const {
     const auto size = art.Size();
     const float scale = 1 / std::max(size.x, size.y);
-    cairo_rotate(canvas.get(), turnDegrees * std::numbers::pi / 180);
-    cairo_scale(canvas.get(), flip ? -scale : scale, scale);
+    cairo_rotate(canvas.get(), (flip ? -turnDegrees : turnDegrees) * std::numbers::pi / 180);
+    cairo_scale(canvas.get(), scale, scale);
     cairo_translate(canvas.get(), -size.x / 2, -size.y / 2);
     art.Draw(canvas);
 }

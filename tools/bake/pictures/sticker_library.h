@@ -20,7 +20,7 @@ public:
     Image Render(float longSidePixels, int margin) const;
 
 private:
-    /// Draws it posed, about one unit wide, around the origin.
+    /// Draws it turned but not yet mirrored, about one unit wide, around the origin.
     void Draw(const Canvas& canvas) const;
 
     Svg art;
