@@ -5,6 +5,10 @@
 #include "services/services.h"
 #include "standins/consent/local_consent.h"
 #include "standins/local_backend.h"
+#include "standins/local_haptics.h"
+#include "standins/tracking/local_attribution.h"
+#include "standins/tracking/local_product_analytics.h"
+#include "standins/tracking/local_referrer.h"
 
 namespace Launcher {
 
@@ -14,6 +18,10 @@ void ProvideServices(const Options& options) {
     Services::Provide<Services::HttpClient>(
         std::make_shared<StandIns::LocalBackend>(std::make_shared<Host::CurlClient>()));
     Services::Provide<Services::Consent>(std::make_shared<StandIns::LocalConsent>());
+    Services::Provide<Services::ProductAnalytics>(std::make_shared<StandIns::LocalProductAnalytics>());
+    Services::Provide<Services::Attribution>(std::make_shared<StandIns::LocalAttribution>());
+    Services::Provide<Services::InstallReferrer>(std::make_shared<StandIns::LocalReferrer>());
+    Services::Provide<Services::Haptics>(std::make_shared<StandIns::LocalHaptics>());
 }
 
 }  // namespace Launcher
