@@ -7,6 +7,18 @@
 
 #include "engine/app/app.h"
 
+#ifdef __SANITIZE_ADDRESS__
+// Keeps the graphics driver loaded. Once it is gone, the leak checker blames us for all that its globals held.
+extern "C" int dlclose(void*) noexcept {
+    return 0;
+}
+
+// SDL leaves the desktop's message bus open on purpose.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libdbus-1.so";
+}
+#endif
+
 namespace Host {
 namespace {
 

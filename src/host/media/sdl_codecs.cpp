@@ -1,5 +1,7 @@
 #include "host/media/sdl_codecs.h"
 
+#include <stdexcept>
+
 #include <SDL_image.h>
 
 #include "engine/core/files.h"
@@ -35,7 +37,12 @@ Engine::Bitmap SdlCodecs::ReadImage(const std::filesystem::path& file) {
     if (image && image->format->format != SDL_PIXELFORMAT_RGBA32) {
         image = Own(SDL_ConvertSurfaceFormat(image.get(), SDL_PIXELFORMAT_RGBA32, 0));
     }
-    if (!image) ThrowSdlError("Cannot read the image " + file.string());
+    if (!image) {
+        const std::string reason = SDL_GetError();
+        // SDL frees the error text of its own threads only.
+        if (std::this_thread::get_id() != mainThread) SDL_TLSCleanup();
+        throw std::runtime_error("Cannot read the image " + file.string() + ": " + reason);
+    }
 
     Engine::Bitmap bitmap{{image->w, image->h}, std::vector<std::uint8_t>(std::size_t{4} * image->w * image->h)};
     CopyPremultiplied(*image, bitmap);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <thread>
+
 #include "engine/platform/codecs.h"
 
 namespace Host {
@@ -12,6 +14,9 @@ public:
     Engine::Bitmap ReadImage(const std::filesystem::path& file) override;
     std::string EncodePng(const Engine::Bitmap& bitmap) override;
     std::unique_ptr<Engine::FontFace> ReadFont(const std::filesystem::path& file) override;
+
+private:
+    std::thread::id mainThread = std::this_thread::get_id();
 };
 
 }  // namespace Host
