@@ -1,0 +1,42 @@
+#pragma once
+
+#include <string>
+
+#include "game/data/json/json_reader.h"
+#include "game/data/json/json_writer.h"
+#include "modules/saveload/local_save_load_manager.h"
+
+namespace Mosaiq {
+
+using Zeltor::OtherModules::LocalSaveLoad::LocalSaveLoadManager;
+
+/// A part of the player's progress, kept as one JSON document in the preferences.
+class SaveModule : public Zeltor::OtherModules::LocalSaveLoad::LocalSaveLoadable {
+public:
+    /// A damaged document is kept under "KEY.damaged", and the module starts from its defaults.
+    void LoadData() final;
+    void InitData() override {}
+    void SaveData() final;
+    void EaseData() override { CreateData(); }
+
+protected:
+    explicit SaveModule(std::string key) : key(std::move(key)) {}
+
+    virtual void Read(const JsonReader& in) = 0;
+    virtual void Write(const JsonWriter& out) const = 0;
+    virtual void OnNoDocument() { CreateData(); }
+
+    /// Logs the problem, and copies the stored text to where the next save won't overwrite it.
+    void KeepDamagedDocument(const std::string& problem) const;
+
+private:
+    std::string key;
+};
+
+/// The installed module of this type: `Saved<IngameSaveData>().HasTutorial()`. Throws when there is none.
+template <class Module>
+Module& Saved() {
+    return *LocalSaveLoadManager::Get<Module>();
+}
+
+}  // namespace Mosaiq
