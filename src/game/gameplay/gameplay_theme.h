@@ -6,6 +6,7 @@
 namespace Mosaiq::Theme {
 
 constexpr float kFooterHeight = 220;
+constexpr float kHeartsHeight = 100;
 /// How far the tray stands out above the footer.
 constexpr float kTrayRise = 56;
 
