@@ -12,7 +12,7 @@ constexpr float kTrayRise = 56;
 
 /// Above every sticker: a hint, or the touch area of the sticker that is sought.
 constexpr int kAboveStickersOrder = kBoardOrder + 1;
-constexpr int kSubPictureOrder = kHeaderOrder + 10;
+constexpr auto kSubPictureOrder = static_cast<Order>(kHeaderOrder + 10);
 constexpr int kHeldPieceOrder = kSubPictureOrder + 10;
 
 }  // namespace Mosaiq::Theme

@@ -12,7 +12,7 @@ constexpr float kWindowSide = 960;
 }  // namespace
 
 SubPictureHolder& BuildSubPictureHolder(Engine::Scene& scene) {
-    Engine::SceneObject& root = Ui::Screen(scene, "SubPictureHolder", Theme::Order{Theme::kSubPictureOrder});
+    Engine::SceneObject& root = Ui::Screen(scene, "SubPictureHolder", Theme::kSubPictureOrder);
     auto& holder = root.Add<SubPictureHolder>();
     Ui::Sheet(root, "Backdrop", At::Fill(), Theme::kBackdrop);
 
