@@ -3,12 +3,14 @@
 #include "base/layout/safe_area.h"
 #include "base/tweens/transitions.h"
 #include "engine/ui/canvas.h"
+#include "services/ads/mobile_ads.h"
 
 namespace Mosaiq::Ui {
 
 using Engine::Ease;
 using Engine::SceneObject;
 using Engine::Vec2;
+using Services::kBannerHeight;
 using Zeltor::Base::TweenAnimation;
 using Zeltor::Base::TweenFade;
 using Zeltor::Base::TweenScale;
@@ -22,7 +24,6 @@ constexpr float kPopupInSeconds = 0.28F;
 constexpr float kPopupOutSeconds = 0.14F;
 constexpr float kRibbonHeight = 132;
 constexpr float kCrossSize = 104;
-constexpr float kBannerHeight = 130;
 
 void Scale(TweenAnimation& animation, SceneObject& body, float from, float to, float seconds, Ease ease) {
     auto& scale = animation.Add<TweenScale>(body.Transform(), seconds, ease);
