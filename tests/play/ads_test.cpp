@@ -239,7 +239,7 @@ TEST_F(AdsFront, NoAppOpenAdCoversAnotherAd) {
     StartSecondRun();
     game.Wait(3);
     for (const auto show : {&AdsManager::ShowInterstitial, &AdsManager::ShowRewardVideo}) {
-        (Ads().*show)("", {}, {});
+        (Ads().*show)("QuitToHome", {}, {});
         game.Wait(4);
         LeaveFor(30);
         EXPECT_EQ(FindAll(kCard).size(), 1U);

@@ -21,8 +21,8 @@ struct Poster {
 
 Poster PosterOf(AdCard::Kind kind) {
     if (kind == AdCard::Kind::Rewarded) return {"ui/gift", "Watch to the end to earn your reward."};
-    if (kind == AdCard::Kind::AppOpen) return {"ui/balloon", "Welcome back! Tap anywhere to go on."};
-    return {"ui/coffee", "Time for a short break. Tap anywhere to go on."};
+    if (kind == AdCard::Kind::AppOpen) return {"ui/balloon", "Welcome back!<br>Tap anywhere to go on."};
+    return {"ui/coffee", "Time for a short break.<br>Tap anywhere to go on."};
 }
 
 void AddAdTag(SceneObject& parent, Engine::Vec2 centre) {
