@@ -15,6 +15,7 @@ namespace {
 constexpr std::array kWaysPast = std::to_array<std::string_view>({
     "/Body/close",
     "/Close ad",
+    "/Accept",
 });
 
 /// As fractions of a rectangle, from its middle outwards.
