@@ -46,7 +46,8 @@ void BuildHeader(GameplayUI& ui, SceneObject& safe) {
     Ui::IconButton(header, "home", At::Left(kFromEdge, 0)).onClick.Add(&GameplayUI::OnClickHome);
     BuildCount(ui, header);
     ui._prizeButtonGUI = Ui::PrizeButton(header, At::Centre(14, 0, {340, Theme::kTouchSize}));
-    Ui::IconButton(header, "shop", At::Right(-kFromEdge - Theme::kTouchSize - 20, 0)).onClick.Add(&GameplayUI::OnClickShop);
+    Ui::IconButton(header, "shop", At::Right(-kFromEdge - Theme::kTouchSize - 20, 0))
+        .onClick.Add(&GameplayUI::OnClickShop);
     Ui::IconButton(header, "gear", At::Right(-kFromEdge, 0)).onClick.Add(&GameplayUI::OnClickSetting);
 }
 

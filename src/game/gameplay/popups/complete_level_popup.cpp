@@ -97,7 +97,8 @@ void CompleteLevelPopup::GoToHome() const {
 }
 
 void CompleteLevelPopup::OnDownloadButtonClicked() const {
-    OfferDownload({Gameplay::Scripts::GameplayManager::Instance().Get(), &Gameplay::Scripts::GameplayManager::ScreenShot});
+    OfferDownload(
+        {Gameplay::Scripts::GameplayManager::Instance().Get(), &Gameplay::Scripts::GameplayManager::ScreenShot});
 }
 
 }  // namespace Mosaiq

@@ -58,7 +58,8 @@ void BuildCompleteLevelPopup(SceneObject& root) {
     auto& popup = root.Add<CompleteLevelPopup>();
     popup.minHeight = 1170;
     popup.fullHeight = 1410;
-    SceneObject& body = Ui::PopupBody(popup, {920, popup.fullHeight}, {"Completed!", Ui::Dismiss::Never, Theme::kReward});
+    SceneObject& body =
+        Ui::PopupBody(popup, {920, popup.fullHeight}, {"Completed!", Ui::Dismiss::Never, Theme::kReward});
     popup.rtPopup = body.RectTransform();
 
     SceneObject& frame = Ui::Card(body, "Frame", At::Top(0, -450, {536, 688}));
