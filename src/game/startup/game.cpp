@@ -2,6 +2,7 @@
 
 #include "base/helpers/coroutine_helper.h"
 #include "game/data/analytics/remote_vantor.h"
+#include "game/gameplay/gameplay_scene.h"
 #include "game/shell/hud/stage_layout.h"
 #include "game/shell/scenes/scene_loader.h"
 #include "game/startup/logo_scene_start.h"
@@ -16,7 +17,7 @@ Engine::GameDefinition DefineGame() {
 
     game.scenes[kHomeScene] = [](Engine::Scene& scene) { BuildCamera(scene), BuildPopupLayer(scene); };
 
-    game.scenes[kGameplayScene] = [](Engine::Scene& scene) { BuildCamera(scene), BuildPopupLayer(scene); };
+    game.scenes[kGameplayScene] = BuildGameplayScene;
 
     game.scenes[kLoaderScene] = BuildLoaderScene;
 
