@@ -1,0 +1,28 @@
+#include "game/home/dailyreward/daily_reward_displayer.h"
+
+#include <fmt/format.h>
+
+#include "game/data/items/item_kinds.h"
+
+namespace Mosaiq {
+
+void DailyRewardDisplayer::Show() {
+    if (!Model()) return;
+    const Inventory::ItemData& reward = *Model()->Config().Reward;
+    const auto* box = dynamic_cast<const DailyBoxRewardConfig*>(reward.ItemConfig());
+    for (std::size_t i = 0; i < claimRewards.size(); ++i) {
+        const bool held = box && i < box->Rewards.size();
+        claimRewards[i]->SetObjectActive(held);
+        if (held) claimRewards[i]->SetModel(box->Rewards[i]).Show();
+    }
+    imgIcon->sprite = reward.Icon();
+    txtAmont->text = box ? "" : fmt::format("x{}", reward.Amount());
+    if (txtName) txtName->text = reward.NameKey();
+
+    txtDay->text = fmt::format("Day {}", Model()->Config().DayNumber);
+    SetStateSelectButton(false);
+    goHighlightCurrent->SetActive(false);
+    goClaimed->SetActive(false);
+}
+
+}  // namespace Mosaiq
