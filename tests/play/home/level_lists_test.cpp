@@ -31,7 +31,7 @@ protected:
     void ExpectToBounceHome() {
         WaitUntilGone("Tabs");
         ArriveHome();
-        EXPECT_EQ(log.TakeErrors().size(), 1);
+        EXPECT_EQ(log.TakeErrors(), 1);
     }
 };
 

@@ -30,7 +30,7 @@ protected:
             if (!label) continue;
             const Engine::Rect box = Drive::WindowRect(*object);
             EXPECT_TRUE(box.min.x >= 0 && box.Max().x <= width) << object->Path();
-            EXPECT_LE(label->Lines().size.x, object->RectTransform().Size().x + 1) << object->Path();
+            EXPECT_LE(label->Lines().bounds.size.x, object->RectTransform().Size().x + 1) << object->Path();
         }
     }
     void CheckPopup(const std::string& opener, const std::string& screen) {
