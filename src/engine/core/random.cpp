@@ -40,4 +40,13 @@ float Float(float min, float max) {
     return std::lerp(min, max, static_cast<float>(NextBits() & kSteps) / kSteps);
 }
 
+std::string Guid() {
+    std::string guid = "xxxxxxxx-xxxx-4xxx-yxxx-xxxxxxxxxxxx";
+    for (char& digit : guid) {
+        if (digit == 'x') digit = "0123456789abcdef"[Int(0, 16)];
+        if (digit == 'y') digit = "89ab"[Int(0, 4)];
+    }
+    return guid;
+}
+
 }  // namespace Engine::Random

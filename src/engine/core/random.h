@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 /// The one source of chance, so that a run with a seed repeats exactly. Any thread may draw.
 namespace Engine::Random {
@@ -10,5 +11,7 @@ void Seed(std::uint64_t seed);
 int Int(int min, int max);
 /// Both bounds included.
 float Float(float min, float max);
+/// In its hyphenated form.
+std::string Guid();
 
 }  // namespace Engine::Random

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "engine/core/global.h"
+#include "engine/core/log.h"
 
 namespace Engine {
 namespace {
@@ -20,6 +21,9 @@ struct InputState {
     /// One key, or one run of text, each.
     std::deque<Typing> queuedTyping;
     std::vector<Touch> touches;
+    /// Those that came down while nothing captured the input.
+    std::vector<Touch> freeTouches;
+    Delegate<Key> captor;
     Typing typing;
     Vec2 pointer;
 
@@ -56,6 +60,12 @@ struct InputState {
             if (std::ranges::count(waiting, event.id, &Touch::id) > 0 || !Apply(event)) waiting.push_back(event);
         }
         queuedTouches = std::move(waiting);
+
+        const std::vector<Touch> wereFree = std::exchange(freeTouches, touches);
+        std::erase_if(freeTouches, [&](const Touch& touch) {
+            if (touch.phase == Touch::Phase::Began) return static_cast<bool>(captor);
+            return std::ranges::count(wereFree, touch.id, &Touch::id) == 0;
+        });
     }
 
     /// A frame gets either text or one key, so that their order is never in doubt.
@@ -64,6 +74,8 @@ struct InputState {
         if (queuedTyping.empty()) return;
         typing = std::move(queuedTyping.front());
         queuedTyping.pop_front();
+        if (!captor) return;
+        if (const std::optional<Key> key = std::exchange(typing, {}).key) Guarded([&] { captor(*key); });
     }
 };
 
@@ -72,7 +84,7 @@ struct InputState {
 namespace Input {
 
 const std::vector<Touch>& Touches() {
-    return Global<InputState>().touches;
+    return Global<InputState>().freeTouches;
 }
 
 Vec2 PointerPosition() {
@@ -85,6 +97,11 @@ bool WasPressed(Key key) {
 
 const std::string& TypedText() {
     return Global<InputState>().typing.text;
+}
+
+void Capture(Delegate<Key> onKey) {
+    Global<InputState>().captor = std::move(onKey);
+    Internal::CancelAllTouches();
 }
 
 }  // namespace Input
@@ -113,6 +130,10 @@ void CancelAllTouches() {
 void ReadQueuedInput() {
     Global<InputState>().ReadTouches();
     Global<InputState>().ReadTyping();
+}
+
+const std::vector<Touch>& AllTouches() {
+    return Global<InputState>().touches;
 }
 
 }  // namespace Internal

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/delegate.h"
 #include "engine/core/math.h"
 
 namespace Engine {
@@ -33,6 +34,10 @@ Vec2 PointerPosition();
 bool WasPressed(Key key);
 const std::string& TypedText();
 
+/// For what covers the whole game, such as an ad: the fingers that are down are cancelled, and until the owner of
+/// `onKey` ends, keys go to it alone and new fingers only to the graphics that they hit.
+void Capture(Delegate<Key> onKey);
+
 }  // namespace Input
 
 namespace Internal {
@@ -43,6 +48,8 @@ void QueueKey(Key key);
 void QueueText(std::string text);
 void CancelAllTouches();
 void ReadQueuedInput();
+/// With those that a capture hides from `Input::Touches`.
+const std::vector<Touch>& AllTouches();
 
 }  // namespace Internal
 }  // namespace Engine

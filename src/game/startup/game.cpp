@@ -1,30 +1,29 @@
 #include "game/startup/game.h"
 
-#include "engine/app/app.h"
-#include "engine/ui/canvas.h"
-#include "engine/ui/image.h"
-#include "engine/ui/label.h"
+#include "base/helpers/coroutine_helper.h"
+#include "game/data/analytics/remote_vantor.h"
+#include "game/shell/hud/stage_layout.h"
+#include "game/shell/scenes/scene_loader.h"
+#include "game/startup/logo_scene_start.h"
+#include "sdk/sdk.h"
 
 namespace Mosaiq {
-namespace {
-
-void BuildTitleScene(Engine::Scene& scene) {
-    auto& root = scene.AddRoot("Title");
-    Engine::AddScreenCanvas(root);
-
-    auto& paper = root.AddChild("Paper");
-    paper.RectTransform().Stretch();
-    paper.Add<Engine::Image>(Engine::Color::Rgb(0xfff6e5));
-
-    auto& name = root.AddChild("Name");
-    name.RectTransform().Stretch();
-    name.Add<Engine::Label>(std::string(Engine::App::kProductName), 200, Engine::Color::Rgb(0x4a3426));
-}
-
-}  // namespace
 
 Engine::GameDefinition DefineGame() {
-    return {.scenes = {BuildTitleScene}};
+    Engine::GameDefinition game;
+    game.scenes.resize(kLoaderScene + 1);
+    game.scenes[kStartUpScene] = BuildStartUpScene;
+
+    game.scenes[kHomeScene] = [](Engine::Scene& scene) { BuildCamera(scene), BuildPopupLayer(scene); };
+
+    game.scenes[kGameplayScene] = [](Engine::Scene& scene) { BuildCamera(scene), BuildPopupLayer(scene); };
+
+    game.scenes[kLoaderScene] = BuildLoaderScene;
+
+    game.beforeFirstScene = {Vantor::VantorConfig::Register<RemoteVantorConfig>, Vantor::BeforeFirstScene,
+                             Zeltor::Base::Helper::CoroutineHelper::InitializeType};
+    game.afterFirstScene = {Vantor::AfterFirstScene};
+    return game;
 }
 
 }  // namespace Mosaiq

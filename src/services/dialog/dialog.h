@@ -14,7 +14,7 @@
 namespace Services::Dialog {
 
 /// Canvas sorting orders, all above the game's own.
-enum class Layer { Ad = 30000, Consent = 30100, Update = 30200 };
+enum class Layer { Banner = 29900, Ad = 30000, Consent = 30100, Update = 30200 };
 
 /// A rectangle by its centre, measured from its parent's centre with y up.
 struct Place {

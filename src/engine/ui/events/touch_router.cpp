@@ -96,7 +96,7 @@ struct Finger {
 class TouchRouter {
 public:
     void Route() {
-        const std::vector<Touch>& touches = Input::Touches();
+        const std::vector<Touch>& touches = AllTouches();
         if (std::ranges::count_if(touches, &Touch::IsDown) > 1) {
             for (Finger& finger : fingers) finger.clickable = nullptr;
         }
@@ -120,7 +120,7 @@ private:
         if (!hit.object || !finger.IsHeard() || IsTaken(pressable.Object(), finger)) return;
         finger.Follow(touch);
 
-        if (std::ranges::count_if(Input::Touches(), &Touch::IsDown) == 1) {
+        if (std::ranges::count_if(AllTouches(), &Touch::IsDown) == 1) {
             finger.clickable = Receivers<ClickHandler>::Above(hit.object).Object();
         }
         const auto draggable = Receivers<DragHandler>::Above(hit.object);

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <string>
 
 #include "modules/inventory/inventory_events.h"
@@ -24,7 +23,7 @@ constexpr auto kDaily = "daily";
 /// Map indices count from 0, and the events number them from 1.
 namespace Mosaiq::MQTracking {
 
-using Parameters = std::optional<Zeltor::Tracking::ParameterBuilder>;
+using Parameters = Zeltor::Tracking::ParameterBuilder;
 
 /// Starts the trackers, and from then on reports the medals that the player earns.
 void PreLoad();

@@ -44,6 +44,7 @@ public:
 
 private:
     const Engine::Json& Member(const std::string& name) const;
+    std::string PathOf(const std::string& name) const;
 
     const Engine::Json* object;
     std::string path;

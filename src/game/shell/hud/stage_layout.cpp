@@ -3,7 +3,11 @@
 #include "engine/render/camera.h"
 #include "game/shell/popups/message_popups.h"
 #include "game/shell/popups/toast_popup.h"
+#include "game/shell/prize/bonus_prize_popup.h"
+#include "game/shell/rewards/claimed_rewards_popup.h"
 #include "game/shell/scenes/others_service.h"
+#include "game/shell/settings/setting_popup.h"
+#include "game/shell/shop/shop.h"
 #include "game/shell/theme/frames.h"
 #include "modules/hud/hud_manager.h"
 
@@ -24,6 +28,11 @@ PopupHUD& BuildPopupLayer(Engine::Scene& scene) {
         FrameTemplate::Of<ToastPopup>(BuildToastPopup),
         FrameTemplate::Of<LoadingPopup>(BuildLoadingPopup),
         FrameTemplate::Of<InternetConectionPopup>(BuildInternetConectionPopup),
+        FrameTemplate::Of<SettingPopup>(BuildSettingPopup),
+        FrameTemplate::Of<ClaimedRewardsPopup>(BuildClaimedRewardsPopup),
+        FrameTemplate::Of<IngameClaimedRewardPopup>(BuildIngameClaimedRewardPopup),
+        FrameTemplate::Of<BonusPrizePopup>(BuildBonusPrizePopup),
+        FrameTemplate::Of<ShopPopup>(BuildShopPopup),
     };
     return layer;
 }

@@ -9,7 +9,7 @@ void BuildLoaderScene(Engine::Scene& scene) {
     BuildCamera(scene);
     auto& screen = Ui::Screen(scene, "Loader", Theme::kLoaderOrder);
     Ui::Sheet(screen, "Paper", At::Fill(), Theme::kPaper);
-    Ui::Icon(screen, "logo", At::Centre(0, 200, {900, 350}));
+    Ui::Logo(screen);
 
     // Three dots that hop in turn.
     Engine::Animation hop{.loop = true};

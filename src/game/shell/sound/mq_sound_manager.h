@@ -14,6 +14,8 @@ class SoundManager : public Zeltor::Base::SingletonBindAlive<T>, public SoundCha
 /// The game's music and effects, by name.
 class MQSoundManager : public SoundManager<MQSoundManager> {
 public:
+    static constexpr float kMusicFadeSeconds = 3;
+
     Engine::AudioClip background;
     Engine::AudioClip clickAndPoint;
     Engine::AudioClip congratulations;

@@ -3,12 +3,14 @@
 #include "base/layout/safe_area.h"
 #include "base/tweens/transitions.h"
 #include "engine/ui/canvas.h"
+#include "services/ads/mobile_ads.h"
 
 namespace Mosaiq::Ui {
 
 using Engine::Ease;
 using Engine::SceneObject;
 using Engine::Vec2;
+using Services::kBannerHeight;
 using Zeltor::Base::TweenAnimation;
 using Zeltor::Base::TweenFade;
 using Zeltor::Base::TweenScale;
@@ -22,7 +24,6 @@ constexpr float kPopupInSeconds = 0.28F;
 constexpr float kPopupOutSeconds = 0.14F;
 constexpr float kRibbonHeight = 132;
 constexpr float kCrossSize = 104;
-constexpr float kBannerHeight = 130;
 
 void Scale(TweenAnimation& animation, SceneObject& body, float from, float to, float seconds, Ease ease) {
     auto& scale = animation.Add<TweenScale>(body.Transform(), seconds, ease);
@@ -51,7 +52,11 @@ SceneObject& Screen(Engine::Scene& scene, std::string name, Theme::Order order) 
 SceneObject& SafeArea(SceneObject& screen) {
     SceneObject& safe = Group(screen, "SafeArea", At::Fill());
     safe.Add<Zeltor::Base::SafeArea>();
-    return Group(safe, "AboveBanner", At::Fill({.bottom = kBannerHeight}));
+    return Group(safe, "AboveBanner", At::Fill({.bottom = Services::kBannerHeight}));
+}
+
+void Logo(SceneObject& screen) {
+    Icon(screen, "logo", At::Centre(0, 200, {900, 350}));
 }
 
 TweenAnimation& Animation(SceneObject& parent, std::string name) {
@@ -71,7 +76,7 @@ SceneObject& BarePopupBody(BasePopup& popup, Vec2 size, Engine::Color backdrop) 
     root.RectTransform().Stretch();
     auto& group = root.Add<Engine::CanvasGroup>();
     Sheet(root, "Backdrop", At::Fill(), backdrop);
-    SceneObject& body = Group(root, "Body", At::Centre(0, (kBannerHeight - kRibbonHeight / 2) / 2, size));
+    SceneObject& body = Group(root, "Body", At::Centre(0, (Services::kBannerHeight - kRibbonHeight / 2) / 2, size));
     ShieldWhileHiding(popup);
 
     popup.showAnimation = Animation(root, "Show");

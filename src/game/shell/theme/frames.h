@@ -12,6 +12,9 @@ Engine::SceneObject& Screen(Engine::Scene& scene, std::string name, Theme::Order
 /// The part of a screen that neither a notch nor the banner covers.
 Engine::SceneObject& SafeArea(Engine::SceneObject& screen);
 
+/// In the same place on every screen that shows it, so that it stands still from one to the next.
+void Logo(Engine::SceneObject& screen);
+
 /// Makes the panel fill its layer and fade in, and returns its object.
 Engine::SceneObject& PanelBody(Zeltor::OtherModules::HUD::BasePanel& panel);
 

@@ -15,15 +15,6 @@
 namespace Vantor {
 namespace {
 
-std::string NewGuid() {
-    std::string guid = "xxxxxxxx-xxxx-4xxx-yxxx-xxxxxxxxxxxx";
-    for (char& digit : guid) {
-        if (digit == 'x') digit = "0123456789abcdef"[Engine::Random::Int(0, 16)];
-        if (digit == 'y') digit = "89ab"[Engine::Random::Int(0, 4)];
-    }
-    return guid;
-}
-
 void LogGameContinue() {
     MessageSender::Instance().EnqueueOnceStarted(
         [now = VTime::CurrentTimeMillis()] { return DwhActionLog("GameContinue", now).Wrap(); });
@@ -39,7 +30,7 @@ struct ActionTrail {
         VantorMain::OnGameStop().Add(LogGameStop);
     }
 
-    const std::string SessionGuid = NewGuid();
+    const std::string SessionGuid = Engine::Random::Guid();
     std::mutex mutex;
     std::string LastAction = "GameStart";
     /// Unix seconds.

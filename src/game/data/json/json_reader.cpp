@@ -1,0 +1,118 @@
+#include "game/data/json/json_reader.h"
+
+#include <cstdint>
+#include <limits>
+#include <utility>
+
+#include <nlohmann/json.hpp>
+
+#include "base/prefs/json_date_time.h"
+#include "modules/inventory/item_data.h"
+
+namespace Mosaiq {
+namespace {
+
+using Engine::Json;
+using Zeltor::Base::JsonDateTime;
+using Zeltor::OtherModules::Inventory::ItemList;
+using Zeltor::OtherModules::Inventory::ItemPtr;
+
+void Expect(bool holds, const char* what) {
+    if (!holds) throw std::invalid_argument(std::string("expected ") + what);
+}
+
+/// Booleans, texts and items, whose own conversions take nothing else.
+template <class T>
+void Convert(const Json& json, T& value) {
+    json.get_to(value);
+}
+
+template <std::signed_integral T>
+void Convert(const Json& json, T& value) {
+    Expect(json.is_number_unsigned() ? std::in_range<T>(json.get<std::uint64_t>())
+                                     : json.is_number_integer() && std::in_range<T>(json.get<std::int64_t>()),
+           "an integer");
+    json.get_to(value);
+}
+
+void Convert(const Json& json, float& value) {
+    Expect(json.is_number() && std::abs(json.get<double>()) <= std::numeric_limits<float>::max(), "a number");
+    json.get_to(value);
+}
+
+void Convert(const Json& json, JsonDateTime& value) {
+    json.get_to(value);
+    // Not every number is a date, and one that isn't must throw here rather than when it is used.
+    static_cast<void>(static_cast<Engine::DateTime>(value));
+}
+
+template <class T>
+void Convert(const Json& json, std::vector<T>& values) {
+    Expect(json.is_array(), "a list");
+    for (const Json& element : json) Convert(element, values.emplace_back());
+}
+
+}  // namespace
+
+JsonReader::JsonReader(const Json& object, std::string path) : object(&object), path(std::move(path)) {
+    if (!object.is_object()) throw BadDocument((this->path.empty() ? "the document" : this->path) + " is no object");
+}
+
+bool JsonReader::Has(const std::string& name) const {
+    return object->contains(name) && !IsNull(name);
+}
+
+bool JsonReader::IsNull(const std::string& name) const {
+    return object->contains(name) && object->at(name).is_null();
+}
+
+template <class T>
+T JsonReader::Get(const std::string& name) const {
+    const Json& member = Member(name);
+    try {
+        T value{};
+        Convert(member, value);
+        return value;
+    } catch (const std::exception& error) {
+        Reject(name, std::string("is wrong: ") + error.what());
+    }
+}
+
+template bool JsonReader::Get(const std::string&) const;
+template int JsonReader::Get(const std::string&) const;
+template float JsonReader::Get(const std::string&) const;
+template std::string JsonReader::Get(const std::string&) const;
+template JsonDateTime JsonReader::Get(const std::string&) const;
+template ItemPtr JsonReader::Get(const std::string&) const;
+template ItemList JsonReader::Get(const std::string&) const;
+template std::vector<int> JsonReader::Get(const std::string&) const;
+template std::vector<std::int64_t> JsonReader::Get(const std::string&) const;
+template std::vector<float> JsonReader::Get(const std::string&) const;
+
+JsonReader JsonReader::Object(const std::string& name) const {
+    return JsonReader(Member(name), PathOf(name));
+}
+
+std::vector<JsonReader> JsonReader::Objects(const std::string& name) const {
+    const Json& list = Member(name);
+    if (!list.is_array()) Reject(name, "is no list");
+    std::vector<JsonReader> readers;
+    for (const Json& entry : list)
+        readers.emplace_back(entry, PathOf(name) + '[' + std::to_string(readers.size()) + ']');
+    return readers;
+}
+
+void JsonReader::Reject(const std::string& name, const std::string& problem) const {
+    throw BadDocument(PathOf(name) + ' ' + problem);
+}
+
+const Json& JsonReader::Member(const std::string& name) const {
+    if (!Has(name)) Reject(name, "is missing");
+    return object->at(name);
+}
+
+std::string JsonReader::PathOf(const std::string& name) const {
+    return path.empty() ? name : path + '.' + name;
+}
+
+}  // namespace Mosaiq

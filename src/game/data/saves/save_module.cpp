@@ -1,0 +1,36 @@
+#include "game/data/saves/save_module.h"
+
+#include <nlohmann/json.hpp>
+
+#include "base/prefs/prefs_extension.h"
+
+namespace Mosaiq {
+
+namespace PrefsExtension = Zeltor::Base::PrefsExtension;
+
+void SaveModule::LoadData() {
+    const std::string text = PrefsExtension::GetString(key);
+    if (text.empty()) return OnNoDocument();
+    try {
+        const Engine::Json document = Engine::Json::parse(text, nullptr, false);
+        if (document.is_discarded()) throw BadDocument("it is no JSON");
+        Read(JsonReader(document));
+    } catch (const BadDocument& problem) {
+        KeepDamagedDocument(problem.what());
+        CreateData();
+    }
+}
+
+void SaveModule::SaveData() {
+    Engine::Json document;
+    Write(JsonWriter(document));
+    PrefsExtension::SetString(key, document.dump());
+}
+
+void SaveModule::KeepDamagedDocument(const std::string& problem) const {
+    const std::string asideKey = key + ".damaged";
+    Engine::Log::Error("[Save] {} is damaged: {}. Its text is kept under {}", key, problem, asideKey);
+    PrefsExtension::SetString(asideKey, PrefsExtension::GetString(key));
+}
+
+}  // namespace Mosaiq
