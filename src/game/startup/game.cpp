@@ -2,6 +2,7 @@
 
 #include "base/helpers/coroutine_helper.h"
 #include "game/data/analytics/remote_vantor.h"
+#include "game/home/home_scene.h"
 #include "game/shell/hud/stage_layout.h"
 #include "game/shell/scenes/scene_loader.h"
 #include "game/startup/logo_scene_start.h"
@@ -14,7 +15,7 @@ Engine::GameDefinition DefineGame() {
     game.scenes.resize(kLoaderScene + 1);
     game.scenes[kStartUpScene] = BuildStartUpScene;
 
-    game.scenes[kHomeScene] = [](Engine::Scene& scene) { BuildCamera(scene), BuildPopupLayer(scene); };
+    game.scenes[kHomeScene] = BuildHomeScene;
 
     game.scenes[kGameplayScene] = [](Engine::Scene& scene) { BuildCamera(scene), BuildPopupLayer(scene); };
 

@@ -1,14 +1,13 @@
 #include "play/home/home_test.h"
 
-#include <fstream>
-
 #include <nlohmann/json.hpp>
 
 #include "engine/ui/label.h"
-#include "game/home/levels/level_card.h"
+#include "game/shell/items/item_displayers.h"
 #include "game/shell/scenes/scene_loader.h"
 #include "modules/inventory/item_inventory_controller.h"
-#include "services/services.h"
+#include "support/analytics_file.h"
+#include "support/stand_in.h"
 
 namespace Testing {
 
@@ -68,7 +67,7 @@ void HomeTest::SetMedals(std::int64_t amount) {
     inventory.Remove(ItemInventoryConstantID::MEDAL_ID, Medals());
     inventory.Add(ItemInventoryConstantID::MEDAL_ID, amount, "test");
     inventory.Save();
-    Inventory::ItemInventory::PushEvent(Inventory::NotifyType::InventoryChanged);
+    AnnounceInventoryChange();
 }
 
 void HomeTest::Grant(int itemId) {
@@ -76,14 +75,12 @@ void HomeTest::Grant(int itemId) {
 }
 
 StandIns::LocalMediation& HomeTest::Ads() {
-    return dynamic_cast<StandIns::LocalMediation&>(Services::Get<Services::MediationSdk>());
+    return StandIn<Services::MediationSdk, StandIns::LocalMediation>();
 }
 
-HomeTest::Texts HomeTest::Events(std::string_view name) const {
+HomeTest::Texts HomeTest::Events(std::string_view name) {
     Texts found;
-    std::ifstream file(dataFolder.Path() / "analytics" / "product.jsonl");
-    for (std::string line; std::getline(file, line);) {
-        const auto event = nlohmann::json::parse(line);
+    for (const Engine::Json& event : AnalyticsLines("product")) {
         if (event.at("event") == name) found.push_back(event.at("parameters").dump());
     }
     return found;

@@ -44,7 +44,7 @@ protected:
     /// Sees the rewarded ad that is on the screen to its end.
     void WatchAd() { Tap("Collect"); }
     /// The parameters of the analytics events of this name, as JSON, the oldest first.
-    Texts Events(std::string_view name) const;
+    static Texts Events(std::string_view name);
 };
 
 }  // namespace Testing

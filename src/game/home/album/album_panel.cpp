@@ -15,7 +15,7 @@ void Review(const std::shared_ptr<AlbumLevelSaveData>& level) {
 }  // namespace
 
 void AlbumPanel::GotoGameplay(const AlbumLevelSaveData& level) {
-    StartAlbumLevel(level);
+    LevelStarts::WithoutRecord(level, ModePlay::None);
 }
 
 void AlbumPanel::ActiveFrame() {

@@ -104,7 +104,7 @@ void DailyChallengePanel::GoToGameplay() {
     const ChallengeDayDisplayer* cell = challengeDayCollector->GetDisplayerByDay(selectedDay);
     if (!cell) return;
     timer->Stop();
-    StartChallenge(cell->Model());
+    LevelStarts::Challenge(cell->Model());
 }
 
 }  // namespace Mosaiq

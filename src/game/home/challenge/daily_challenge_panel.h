@@ -5,7 +5,7 @@
 #include "base/components/timer.h"
 #include "game/home/challenge/calendar.h"
 #include "game/shell/hud/hud_layers.h"
-#include "game/shell/items/item_views.h"
+#include "game/shell/items/item_displayers.h"
 
 namespace Mosaiq {
 

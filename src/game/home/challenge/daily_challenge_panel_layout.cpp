@@ -67,13 +67,6 @@ void BuildCalendar(DailyChallengePanel& panel, SceneObject& card) {
     panel.rtHighlight = highlight.RectTransform();
 }
 
-SimpleItemDataDisplayer& ItemView(SceneObject& root, Engine::Image& icon, Engine::Label& amount) {
-    auto& view = root.Add<SimpleItemDataDisplayer>();
-    view.imgSmallIcon = icon;
-    view.txtAmount = amount;
-    return view;
-}
-
 void BuildSelectedDay(DailyChallengePanel& panel, SceneObject& card) {
     panel.imgMap = Ui::Thumbnail(card, "Map", Between({0, 0}, {kPictureShare, 1}, {18, 18, 0, 18}), 28);
     SceneObject& side = Ui::Group(card, "Details", Between({kPictureShare, 0}, {1, 1}, {16, 0, 16, 0}));
@@ -84,8 +77,7 @@ void BuildSelectedDay(DailyChallengePanel& panel, SceneObject& card) {
 
     SceneObject& reward = Ui::Pill(about, "Reward", At::Centre(0, -62, {330, 68}), Theme::kPaper).Owner();
     Ui::Text(reward, "Caption", "Reward", At::Left(92, 0, {140, 60}), Theme::kSmallText, Theme::kSoftInk);
-    panel.rewardDisplayer = ItemView(reward, Ui::Picture(reward, "Icon", At::Right(-134, 0, {58, 58})),
-                                     Ui::Text(reward, "Amount", "", At::Right(-60, 0, {96, 60}), 42));
+    panel.rewardDisplayer = Ui::ItemLine(reward, At::Right(-90, 0, {160, 60}));
     panel.rewardDisplayer->XAmount = true;
 
     SceneObject& buttons = Ui::Group(side, "Buttons", At::BottomRow(98, Theme::kTouchSize));
@@ -94,7 +86,9 @@ void BuildSelectedDay(DailyChallengePanel& panel, SceneObject& card) {
     panel.txtTime = free.label;
     auto& paid = Ui::RewardButton(buttons, "Paid Play", Between({0.56F, 0}, {1, 1}, {8, 0, 8, 0}), "medal");
     panel.btnBuyPlay = paid;
-    panel.priceDisplayer = ItemView(paid.Owner(), *paid.icon, *paid.label);
+    panel.priceDisplayer = paid.Owner().Add<SimpleItemDataDisplayer>();
+    panel.priceDisplayer->imgSmallIcon = paid.icon;
+    panel.priceDisplayer->txtAmount = paid.label;
 }
 
 }  // namespace

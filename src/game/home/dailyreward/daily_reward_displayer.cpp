@@ -10,11 +10,7 @@ void DailyRewardDisplayer::Show() {
     if (!Model()) return;
     const Inventory::ItemData& reward = *Model()->Config().Reward;
     const auto* box = dynamic_cast<const DailyBoxRewardConfig*>(reward.ItemConfig());
-    for (std::size_t i = 0; i < claimRewards.size(); ++i) {
-        const bool held = box && i < box->Rewards.size();
-        claimRewards[i]->SetObjectActive(held);
-        if (held) claimRewards[i]->SetModel(box->Rewards[i]).Show();
-    }
+    ShowItemsIn(claimRewards, box ? box->Rewards : Inventory::ItemList{});
     imgIcon->sprite = reward.Icon();
     txtAmont->text = box ? "" : fmt::format("x{}", reward.Amount());
     if (txtName) txtName->text = reward.NameKey();

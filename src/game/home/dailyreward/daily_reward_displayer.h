@@ -5,7 +5,7 @@
 
 #include "base/displayers/collector.h"
 #include "game/data/saves/daily/daily_reward_save_data.h"
-#include "game/shell/items/item_views.h"
+#include "game/shell/items/item_displayers.h"
 
 namespace Mosaiq {
 

@@ -3,7 +3,6 @@
 #include "game/data/items/items.h"
 #include "game/shell/ads/ad_offers.h"
 #include "game/shell/rewards/claimed_rewards_popup.h"
-#include "modules/inventory/item_inventory_controller.h"
 
 namespace Mosaiq {
 
@@ -13,15 +12,6 @@ namespace {
 
 DailyRewardFeatureSaveData& Rewards() {
     return Saved<DailyRewardFeatureSaveData>();
-}
-
-Inventory::ItemList Grant(int dayIndex, bool useX2) {
-    auto& inventory = Inventory::ItemInventoryController::Instance();
-    inventory.StartUseCart(kDailyRewardCart);
-    Rewards().ClaimReward(dayIndex, useX2);
-    Inventory::ItemList items = inventory.GetCart(kDailyRewardCart).value();
-    inventory.EndUseCart({kDailyRewardCart});
-    return items;
 }
 
 }  // namespace
@@ -70,12 +60,14 @@ void DailyRewardPopup::ClaimToday(bool useX2) {
 void DailyRewardPopup::ClaimRewrd(int dayIndex, bool useX2, Delegate<> onClaimed) {
     if (Rewards().DailyRewardStates().at(dayIndex)->IsClaimed()) return;
     const auto finish = [onClaimed = std::move(onClaimed)] {
-        Inventory::ItemInventory::PushEvent(Inventory::NotifyType::InventoryChanged);
+        AnnounceInventoryChange();
         onClaimed();
     };
-    ShowClaimedRewards(Grant(dayIndex, useX2), "daily_reward")->SetOnContinue([finish](bool usedMultiplier) {
+    const auto items = ClaimThroughCart(kDailyRewardCart, [=] { Rewards().ClaimReward(dayIndex, useX2); });
+    const auto onContinue = [finish](bool usedMultiplier) {
         usedMultiplier ? finish() : ShowInterstitialThen("Daily_Reward", finish);
-    });
+    };
+    ShowPopup<ClaimedRewardsPopup>()->SetItems(items, "daily_reward").OnMultiRewardClaimed = {this, onContinue};
 }
 
 }  // namespace Mosaiq

@@ -24,7 +24,7 @@ private:
     void ClaimToday(bool useX2);
     /// Once the player has seen the items, and perhaps an ad, it announces them and calls `onClaimed`.
     /// A day that is already claimed does nothing.
-    static void ClaimRewrd(int dayIndex, bool useX2, Engine::Delegate<> onClaimed);
+    void ClaimRewrd(int dayIndex, bool useX2, Engine::Delegate<> onClaimed);
 };
 
 void BuildDailyRewardPopup(Engine::SceneObject& root);

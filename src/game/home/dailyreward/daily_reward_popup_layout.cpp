@@ -32,18 +32,6 @@ DailyRewardDisplayer& BuildDay(SceneObject& body, int index, At at, float iconX)
     return day;
 }
 
-void AddBoxContents(DailyRewardDisplayer& day) {
-    for (int i = 0; i < kRewardsInBox; ++i) {
-        const At place = At::Centre(-70 + 180 * static_cast<float>(i), -26, {160, 190});
-        SceneObject& tile = Ui::Panel(day.Owner(), "Reward", place, Theme::kPaper, 28).Owner();
-        auto& view = tile.Add<SimpleItemDataDisplayer>();
-        view.imgSmallIcon = Ui::Picture(tile, "Icon", At::Top(0, -70, {104, 104}));
-        view.txtAmount = Ui::Text(tile, "Amount", "", At::BottomRow(36, 56));
-        view.XAmount = true;
-        day.claimRewards.emplace_back(view);
-    }
-}
-
 void AddClaimedMark(DailyRewardDisplayer& day) {
     day.goClaimed = Ui::Panel(day.Owner(), "Claimed", At::Fill(), Theme::kPanel.WithAlpha(0.55F)).Owner();
     Ui::DoneMark(*day.goClaimed, At::Centre(0, 0, {110, 110}));
@@ -63,7 +51,8 @@ void BuildDailyRewardPopup(SceneObject& root) {
         days.emplace_back(BuildDay(body, i, At::Top(place.x, kFirstRow + place.y, kDaySize), 0));
     }
     const At wide = At::Top(0, kFirstRow - 2 * kPitch.y, {2 * kPitch.x + kDaySize.x, kDaySize.y});
-    AddBoxContents(*days.emplace_back(BuildDay(body, kPlainDays, wide, -kPitch.x)));
+    const auto box = days.emplace_back(BuildDay(body, kPlainDays, wide, -kPitch.x));
+    box->claimRewards = Ui::ItemTiles(box->Owner(), At::Centre(110, -14, {560, 160}), kRewardsInBox);
     for (const auto& day : days) AddClaimedMark(*day);
 
     popup.btnClaim = Ui::PrimaryButton(body, "Claim", At::Bottom(-229, 130));

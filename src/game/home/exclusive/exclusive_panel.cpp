@@ -67,7 +67,7 @@ void ExclusivePanel::OpenChest(const ExclusiveLevelSaveData& chest) {
 }
 
 void ExclusivePanel::GotoGameplay(const ExclusiveLevelSaveData& level) {
-    StartExclusiveLevel(level);
+    LevelStarts::WithoutRecord(level, ModePlay::Medal);
 }
 
 }  // namespace Mosaiq

@@ -3,7 +3,7 @@
 #include "base/events/event_dispatcher.h"
 #include "game/data/items/items.h"
 #include "game/home/shop/shop_panel.h"
-#include "game/shell/popups/setting_popup.h"
+#include "game/shell/settings/setting_popup.h"
 #include "modules/console/command_manager.h"
 #include "modules/inventory/inventory_events.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/shell/hud/hud_layers.h"
-#include "game/shell/prize/prize_button.h"
+#include "game/shell/prize/prize_button_gui.h"
 
 namespace Mosaiq {
 

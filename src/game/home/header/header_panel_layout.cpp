@@ -13,7 +13,7 @@ void BuildHeaderPanel(Engine::SceneObject& root) {
     header.txtMedal->wrap = false;
     header._btnAddMedal = Ui::RoundButton(medals, "plus", At::Right(-42, 0, {72, 72}));
 
-    header._prizeButtonGUI = BuildPrizeButton(root, At::Centre(20, 0));
+    header._prizeButtonGUI = Ui::PrizeButton(root, At::Centre(20, 0));
     header._btnCheating = Ui::IconButton(root, "wrench", At::Right(-Theme::kTouchSize * 1.5F - 16, 0));
     header._btnSetting = Ui::IconButton(root, "gear", At::Right(-Theme::kTouchSize / 2, 0));
 }

@@ -77,11 +77,11 @@ void HomePanel::OnSelectedMedalMap(MedalMapDisplayer& cell) {
 }
 
 void HomePanel::GotoGameplay(const std::shared_ptr<NormalLevelSaveData>& level) {
-    StartNormalLevel(level);
+    LevelStarts::Normal(level, LevelStarts::Lessons::Drag);
 }
 
 void HomePanel::GotoMedalGameplay(const std::shared_ptr<MedalLevelSaveData>& level) {
-    StartMedalLevel(level);
+    LevelStarts::Medal(level);
 }
 
 }  // namespace Mosaiq

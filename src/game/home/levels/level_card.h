@@ -5,7 +5,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "game/data/saves/levels/level_record.h"
-#include "game/shell/items/item_views.h"
+#include "game/shell/items/item_displayers.h"
 #include "modules/scrollview/view_holder.h"
 
 namespace Mosaiq {

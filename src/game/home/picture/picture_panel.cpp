@@ -42,7 +42,7 @@ void PictureItemDisplayer::OnSelectedPieceItem(Zeltor::Base::SelectableDisplayer
 }
 
 void PictureItemDisplayer::OnPlayButtonClicked() const {
-    StartPicturePiece(Model()->BigPiece());
+    LevelStarts::Picture(Model()->BigPiece());
 }
 
 void PicturePanel::ActiveFrame() {
@@ -51,7 +51,7 @@ void PicturePanel::ActiveFrame() {
 }
 
 void DetailPieceItemPopup::GotoGameplay() {
-    StartPicturePiece(pieceItemSaveData);
+    LevelStarts::Picture(pieceItemSaveData);
 }
 
 }  // namespace Mosaiq

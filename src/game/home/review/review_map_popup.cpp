@@ -51,7 +51,7 @@ void ReviewLevel(const std::shared_ptr<LevelRecord>& level, Engine::Action play)
             level->ReplayStickerLevel();
             play();
         })
-        .SetOnPreview([level] { StartPreview(level->Config()); });
+        .SetOnPreview([level] { LevelStarts::Preview(level->Config()); });
 }
 
 }  // namespace Mosaiq

@@ -1,9 +1,8 @@
 #include "game/home/shop/payments.h"
 
-#include "game/data/items/items.h"
 #include "game/home/shop/shop_panel.h"
 #include "game/shell/popups/message_popups.h"
-#include "modules/inventory/item_inventory.h"
+#include "game/shell/items/item_displayers.h"
 
 namespace Mosaiq {
 
@@ -14,7 +13,7 @@ bool SettlePayment(ErrorCode result) {
                      "SHOP", JumpToFreeMedals);
         return false;
     }
-    Inventory::ItemInventory::PushEvent(Inventory::NotifyType::InventoryChanged);
+    AnnounceInventoryChange();
     return true;
 }
 

@@ -4,12 +4,6 @@
 
 namespace Mosaiq {
 
-void ShopPanel::ActiveFrame() {
-    BasePanel::ActiveFrame();
-    shopScrollViewGUI->Show();
-    showItemGUI->Show();
-}
-
 void JumpToFreeMedals() {
     OpenBottomTab(kShopTab);
     if (const auto* shop = PanelHUD::Instance()->GetActiveFrame<ShopPanel>()) shop->SnapToFreeMedal();

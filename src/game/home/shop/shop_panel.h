@@ -5,15 +5,9 @@
 
 namespace Mosaiq {
 
-class ShopPanel : public BasePanel {
+class ShopPanel : public ShopFrame<BasePanel> {
 public:
-    Engine::Ref<ShopScrollViewGUI> shopScrollViewGUI;
-    Engine::Ref<ShowItemsGUI> showItemGUI;
-
     void SnapToFreeMedal() const { shopScrollViewGUI->SnapToFreeMedal(); }
-
-protected:
-    void ActiveFrame() override;
 };
 
 /// Opens the shop's tab on its offer of free medals.
