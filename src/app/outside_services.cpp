@@ -1,6 +1,7 @@
 #include "app/outside_services.h"
 
 #include "host/curl_client.h"
+#include "host/desktop/desktop_device.h"
 #include "sdk/core/sdk_settings.h"
 #include "services/services.h"
 #include "standins/ads/local_mediation.h"
@@ -8,6 +9,7 @@
 #include "standins/ads/local_second_network.h"
 #include "standins/consent/local_consent.h"
 #include "standins/local_backend.h"
+#include "standins/local_gallery.h"
 #include "standins/local_haptics.h"
 #include "standins/tracking/local_attribution.h"
 #include "standins/tracking/local_product_analytics.h"
@@ -28,6 +30,8 @@ void ProvideServices(const Options& options) {
     Services::Provide<Services::Attribution>(std::make_shared<StandIns::LocalAttribution>());
     Services::Provide<Services::InstallReferrer>(std::make_shared<StandIns::LocalReferrer>());
     Services::Provide<Services::Haptics>(std::make_shared<StandIns::LocalHaptics>());
+    Services::Provide<Services::Gallery>(std::make_shared<StandIns::LocalGallery>(
+        options.dataFolder ? *options.dataFolder / "gallery" : Host::UserPicturesFolder()));
 }
 
 }  // namespace Launcher

@@ -8,7 +8,7 @@
 #include "game/shell/theme/frames.h"
 #include "game/startup/cheats.h"
 #include "game/startup/logo_scene_start.h"
-#include "mediation/ironsource/iron_source_mediation.h"
+#include "mediation/iron_source_mediation.h"
 
 namespace Mosaiq {
 namespace {

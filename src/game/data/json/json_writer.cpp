@@ -15,7 +15,7 @@ template <class T>
 void JsonWriter::Write(const std::string& name, const T& value) const {
     if constexpr (std::is_same_v<T, float>) {
         // By way of its shortest text, or 0.3 would be stored as 0.30000001192092896.
-        (*object)[name] = Json::parse(fmt::format("{}", value)).template get<double>();
+        (*object)[name] = static_cast<double>(Json::parse(fmt::format("{}", value)));
     } else {
         (*object)[name] = value;
     }

@@ -28,7 +28,7 @@ bool TutorialSaveData::CheckHasKey(int key) const {
 }
 
 void TutorialSaveData::Read(const JsonReader& in) {
-    in.ReadIfPresent("ltk", lsTutorialKey);
+    if (!in.IsNull("ltk")) in.Read("ltk", lsTutorialKey);
     in.ReadIfPresent("ict", isCompleteTutorial);
 }
 

@@ -1,0 +1,271 @@
+#include <nlohmann/json.hpp>
+
+#include "game/data/saves/daily/bonus_prize_save_data.h"
+#include "game/data/saves/daily/daily_challenge_save_data.h"
+#include "game/data/saves/daily/daily_reward_save_data.h"
+#include "game/data/saves/levels/medal_mode_save_data.h"
+#include "game/data/saves/levels/normal_mode_save_data.h"
+#include "game/data/saves/player/ads_save_data.h"
+#include "game/data/saves/player/game_setting_save_data.h"
+#include "game/data/saves/player/ingame_save_data.h"
+#include "game/data/saves/player/tutorial_save_data.h"
+#include "game_data_test.h"
+
+namespace Mosaiq {
+namespace {
+
+using Engine::Json;
+
+const std::vector<std::string> kKeys{"GameSettingSaveData",       "IngameSaveData",     "AdsSaveData",
+                                     "ItemInventorySaveData",     "NormalModeSaveData", "MedalModeSaveData",
+                                     "ExclusiveModeSaveData",     "AlbumModeSaveData",  "PictureModeSaveData",
+                                     "BonusPrizeSaveData",        "TutorialSaveData",   "DailyRewardFeatureSaveData",
+                                     "DailyChallengeModeSaveData"};
+
+class SaveDocuments : public Testing::GameDataTest {
+protected:
+    using Snapshot = std::map<std::string, std::string>;
+
+    static Snapshot All() {
+        Snapshot all;
+        for (const std::string& key : kKeys) all[key] = Stored(key);
+        return all;
+    }
+
+    /// Few entries, and a single challenge map so that nothing is left to chance.
+    static void SmallGame() {
+        DataConfigs::NormalMapConfigData()->NormalLevels.resize(2);
+        DataConfigs::NormalMapConfigData()->HardLevels.resize(1);
+        DataConfigs::NormalMapConfigData()->HardLevels[0].UnlockType = UnlockType::Buy;
+        DataConfigs::MedalModeConfigData()->Levels.resize(1);
+        DataConfigs::ExclusiveModeConfigData()->Levels.resize(1);
+        DataConfigs::AlbumModeConfigData()->Levels.resize(1);
+        DataConfigs::PictureModeConfigData()->Picture.Pieces.resize(3);
+        DataConfigs::DailyChallengeModeConfigData()->DayConfigs.resize(1);
+        DataConfigs::DailyChallengeModeConfigData()->MapConfigs.resize(1);
+        DataConfigs::DailyRewardFeatureConfigData()->DailyRewards.resize(2);
+        DataConfigs::BonusPrizeConfigData()->MilestoneConfigs.resize(2);
+    }
+
+    static std::string Date(const std::string& utc) {
+        const auto v = Engine::DateTime::Parse(utc)->Ticks() | std::numeric_limits<std::int64_t>::min();
+        return R"({"v":)" + std::to_string(v) + "}";
+    }
+
+    static void MakeProgress() {
+        Give(1, 70);
+        Saved<NormalModeSaveData>().NormalLevels()[0]->Stick(2);
+        Saved<MedalModeSaveData>().Levels()[0]->BuyUnlock("test");
+        Saved<BonusPrizeSaveData>().AddSticker(3);
+        Saved<DailyRewardFeatureSaveData>().ClaimReward(0, false);
+        Saved<DailyChallengeModeSaveData>().PlayToday();
+        Saved<IngameSaveData>().SetTutorialCompleted();
+        Saved<TutorialSaveData>().Save({4, 4}, {});
+        Saved<TutorialSaveData>().SetTutorialCompleted();
+        Saved<AdsSaveData>().SetIsFirstShowAOA(false);
+        Saved<GameSettingSaveData>().SetMusicVolume(0.3F);
+        LocalSaveLoadManager::Instance().SaveData();
+    }
+};
+
+TEST_F(SaveDocuments, OfAFirstLaunch) {
+    design = SmallGame;
+    Launch();
+    const std::string now = Date("2026-03-05T14:07:09");
+    EXPECT_EQ(
+        All(),
+        (Snapshot{
+            {"GameSettingSaveData", R"({"sv":0.5,"se":true,"mv":0.5,"me":true,"uh":true,"ua":true,"uvf":true})"},
+            {"IngameSaveData", R"({"ht":true,"ipfg":false,"ibnclc":false,"hsmf":false,"htdcfi":true,"huc":true})"},
+            {"AdsSaveData", R"({"ifsaoa":true})"},
+            {"ItemInventorySaveData", R"({"ids":[12,11],"ams":[1,1],"iii":null})"},
+            {"TutorialSaveData", R"({"ltk":[],"ict":false})"},
+            {"NormalModeSaveData",
+             R"({"nls":[{"s":0,"css":[],"an":0},{"s":1,"css":[],"an":0}],"hls":[{"s":1,"css":[],"an":0}]})"},
+            {"MedalModeSaveData", R"({"ls":[{"s":1,"css":[],"an":0}]})"},
+            {"ExclusiveModeSaveData", R"({"ls":[{"s":1,"css":[],"an":0}]})"},
+            {"AlbumModeSaveData", R"({"ls":[{"s":1,"css":[]}],"nst":false})"},
+            {"PictureModeSaveData", R"({"cp":{"ps":[{"s":1},{"s":1},{"s":1}],"bp":{"s":1}}})"},
+            {"DailyChallengeModeSaveData", R"({"days":[{"ic":false,"mi":0}],"cd":)" + now +
+                                               R"(,"itp":false,"dsp":false,"rfpt":)" + now + R"(,"il":true})"},
+            {"DailyRewardFeatureSaveData",
+             R"({"dri":0,"nd":)" + Date("2026-03-06T00:01:00") + R"(,"ds":[{"ic":false},{"ic":false}]})"},
+            {"BonusPrizeSaveData",
+             R"({"mss":[{"ic":false},{"ic":false}],"cps":0,"pnd":)" + Date("2026-03-06T07:00:00") + "}"},
+        }));
+
+    const auto first = Saved<NormalModeSaveData>().NormalLevels()[0];
+    for (const int slot : {0, 1, 2}) first->Stick(slot);
+    first->CompleteLevel();
+    EXPECT_EQ(Stored("NormalModeSaveData"),
+              R"({"nls":[{"s":2,"css":[0,1,2],"an":0},{"s":0,"css":[],"an":0}],"hls":[{"s":1,"css":[],"an":0}]})");
+}
+
+TEST_F(SaveDocuments, ComeBackUnchangedAfterARestart) {
+    Launch();
+    MakeProgress();
+    const Snapshot before = All();
+    EXPECT_THAT(before.at("GameSettingSaveData"), testing::HasSubstr(R"("mv":0.3,)"));
+    Launch();
+    EXPECT_EQ(All(), before);
+    EXPECT_EQ(OwnedAmount(1), StoredAmount(1));
+    EXPECT_TRUE(Saved<TutorialSaveData>().CheckHasKey(4));
+}
+
+TEST_F(SaveDocuments, AResetKeepsOnlyTheAdsFlagTheFinishedTutorialAndTheClaimedDays) {
+    design = SmallGame;
+    Launch();
+    Snapshot expected = All();
+    MakeProgress();
+    expected["AdsSaveData"] = R"({"ifsaoa":false})";
+    expected["TutorialSaveData"] = R"({"ltk":[],"ict":true})";
+    expected["DailyRewardFeatureSaveData"] = Stored("DailyRewardFeatureSaveData");
+
+    LocalSaveLoadManager::Instance().EaseAllData();
+    EXPECT_EQ(All(), expected);
+    EXPECT_EQ(OwnedAmount(1), 0);
+    EXPECT_EQ(OwnedAmount(12), 1);
+}
+
+TEST_F(SaveDocuments, ADamagedOneIsKeptAsideAndOnlyItsModuleStartsAgain) {
+    std::vector<std::pair<std::string, std::string>> cases{
+        {"NormalModeSaveData", R"({"nls":[{"s":2}]})"},
+        {"NormalModeSaveData", R"({"nls":[{"s":"2"}],"hls":[]})"},
+        {"NormalModeSaveData", R"({"nls":[{"s":2,"css":[0.5]}],"hls":[]})"},
+        {"NormalModeSaveData", R"({"nls":[{"s":4}],"hls":[]})"},
+        {"MedalModeSaveData", R"({"ls":[null]})"},
+        {"ExclusiveModeSaveData", R"({"ls":{}})"},
+        {"AlbumModeSaveData", R"({"ls":[{"s":2}],"nst":1})"},
+        {"PictureModeSaveData", R"({"cp":null})"},
+        {"PictureModeSaveData", R"({"cp":{"ps":[{"s":2}]}})"},
+        {"DailyChallengeModeSaveData", R"({"days":[{"ic":true}],"cd":{"v":4611686018427387903}})"},
+        {"DailyRewardFeatureSaveData", R"({"ds":[{"ic":true}],"dri":4294967296})"},
+        {"BonusPrizeSaveData", R"({"cps":9})"},
+        {"GameSettingSaveData", R"({"sv":1,"uh":"no"})"},
+        {"ItemInventorySaveData", R"({})"},
+        {"TutorialSaveData", R"({"ict":true,"ltk":3})"},
+        {"TutorialSaveData", R"({})"},
+    };
+    for (const std::string& key : kKeys) {
+        for (const char* text : {R"({"ls":[{"s)", "[]"}) cases.emplace_back(key, text);
+    }
+    design = SmallGame;
+    Launch();
+    const Snapshot fresh = All();
+    MakeProgress();
+    const Snapshot played = All();
+
+    for (const auto& [key, text] : cases) {
+        SCOPED_TRACE(key + " " + text);
+        for (const auto& [otherKey, otherText] : played) Store(otherKey, otherText);
+        Store(key, text);
+        Launch();
+
+        Snapshot expected = played;
+        expected[key] = fresh.at(key);
+        EXPECT_EQ(All(), expected);
+        EXPECT_EQ(Stored(key + ".damaged"), text);
+        EXPECT_EQ(log.TakeErrors(key), 1);
+    }
+    EXPECT_EQ(log.Count("????????"), 1);
+}
+
+TEST_F(SaveDocuments, AnInventoryWhoseListsDisagreeGivesOnlyItsInfiniteItems) {
+    Launch();
+    const std::string text = R"({"ids":[1,11,12],"ams":[5,5],"iii":[12]})";
+    Store("ItemInventorySaveData", text);
+    Launch();
+    EXPECT_EQ(log.TakeErrors("differ in length"), 1);
+    EXPECT_EQ(Stored("ItemInventorySaveData.damaged"), text);
+
+    Launch();
+    EXPECT_EQ(Stored("ItemInventorySaveData"), R"({"ids":null,"ams":null,"iii":[12]})");
+    EXPECT_EQ(OwnedAmount(1), 0);
+    EXPECT_GT(OwnedAmount(12), 1'000'000);
+}
+
+TEST_F(SaveDocuments, ShortListsAreExtendedAndSurplusRecordsStayStored) {
+    const std::string tooManyLevels = ": Number of LevelSave > Number of StickerConfig";
+    struct Case {
+        std::string key, list, error;
+    };
+    Launch();
+    for (const auto& [key, list, error] : std::vector<Case>{
+             {"NormalModeSaveData", "/nls", "NormalMapSaveData Validate Normal" + tooManyLevels},
+             {"NormalModeSaveData", "/hls", "NormalMapSaveData Validate Hard" + tooManyLevels},
+             {"MedalModeSaveData", "/ls", "MedalModeConfigData Validate Normal" + tooManyLevels},
+             {"ExclusiveModeSaveData", "/ls", "ExclusiveModeSaveData Validate Normal" + tooManyLevels},
+             {"AlbumModeSaveData", "/ls", "AlbumModeSaveData Validate: Number of LevelSave > Number of LevelConfig"},
+             {"PictureModeSaveData", "/cp/ps", "PictureModeSaveData Validate"},
+             {"DailyChallengeModeSaveData", "/days", "Validate: Number of DaySave > Number of DayConfig"},
+             {"DailyRewardFeatureSaveData", "/ds", "DailyRewardFeatureSaveData Validate"},
+             {"BonusPrizeSaveData", "/mss", "BonusPrizeSaveData Validate"},
+         }) {
+        SCOPED_TRACE(key + list);
+        const Json::json_pointer at(list);
+        Json document = Document(key);
+        const std::size_t length = document[at].size();
+
+        document[at].push_back(document[at][0]);
+        Store(key, document.dump());
+        Launch();
+        EXPECT_EQ(log.TakeErrors(error), 1);
+        EXPECT_EQ(Document(key), document);
+
+        document[at] = Json::array({document[at][0]});
+        Store(key, document.dump());
+        Launch();
+        EXPECT_EQ(Document(key)[at].size(), length);
+        EXPECT_EQ(Document(key)[at][0], document[at][0]);
+    }
+}
+
+TEST_F(SaveDocuments, SurplusLevelsAreNeverUsedAndTheHardListIsStillChecked) {
+    design = SmallGame;
+    Launch();
+    Store("NormalModeSaveData", R"({"hls":[],"nls":[{"s":2},{"s":0},{"s":1,"an":7}]})");
+    Launch();
+    EXPECT_EQ(log.TakeErrors("Validate Normal"), 1);
+
+    auto& save = Saved<NormalModeSaveData>();
+    EXPECT_EQ(save.NormalLevels().size(), 2U);
+    EXPECT_EQ(save.HardLevels().size(), 1U);
+    EXPECT_EQ(save.NormalLevels()[1]->CompleteLevel(), nullptr);
+    save.CheatUnlockAll();
+    EXPECT_EQ(Document("NormalModeSaveData")["nls"][2].dump(), R"({"s":1,"css":[],"an":7})");
+}
+
+TEST_F(SaveDocuments, IndicesOutOfRangeBecomeValid) {
+    Launch();
+    for (const int index : {-3, 99}) {
+        for (const auto& [key, pointer, value] : std::vector<std::tuple<std::string, std::string, Json>>{
+                 {"DailyChallengeModeSaveData", "/days/4/mi", index},
+                 {"DailyRewardFeatureSaveData", "/dri", index},
+                 {"NormalModeSaveData", "/nls/0/css", {3, index, 1, 3}},
+             }) {
+            Json document = Document(key);
+            document[Json::json_pointer(pointer)] = value;
+            Store(key, document.dump());
+        }
+        Launch();
+        EXPECT_NE(Saved<DailyChallengeModeSaveData>().GetDailyChallenge(5)->MapConfig().MapName, "");
+        EXPECT_TRUE(Saved<DailyRewardFeatureSaveData>().CanClaimToDay());
+        EXPECT_THAT(Saved<NormalModeSaveData>().NormalLevels()[0]->CurStickerSaveDatas(), testing::ElementsAre(3, 1));
+    }
+}
+
+TEST_F(SaveDocuments, EachLessonSavesItsOwnFlag) {
+    Launch();
+    for (const auto& [finish, flag] : {std::pair{&IngameSaveData::SetTutorialCompleted, "ht"},
+                                       {&IngameSaveData::SetBinoCularClicked, "ibnclc"},
+                                       {&IngameSaveData::SetDailyClickItemComplete, "htdcfi"},
+                                       {&IngameSaveData::SetClickCompass, "huc"}}) {
+        Json expected = Document("IngameSaveData");
+        expected[flag] = !expected[flag].get<bool>();
+        (Saved<IngameSaveData>().*finish)();
+        EXPECT_EQ(Document("IngameSaveData"), expected);
+    }
+}
+
+}  // namespace
+}  // namespace Mosaiq
