@@ -23,7 +23,10 @@ bool IsIn(SceneIndex scene) {
 }  // namespace
 
 void HomeTest::SetUp() {
-    StartAtHome();
+    game.Start();
+    Tap("Accept");
+    ArriveInLevel();
+    SceneLoader::Instance()->LoadHomeScene();
     ArriveHome();
 }
 

@@ -57,7 +57,7 @@ TEST_F(LevelLists, TheHeaderOpensTheShopTheSettingsAndTheConsole) {
     WaitFor("SettingPopup");
     game.Press(Engine::Key::Back);
     Tap("wrench");
-    EXPECT_TRUE(Engine::Scenes::Find<Engine::InputField>());
+    WaitFor("Type a command");
 }
 
 TEST_F(LevelLists, CardsShowProgressAndOnlyOpenLevelsStart) {
