@@ -159,13 +159,15 @@ TEST_F(LevelLists, OnlyAdsThatAreWatchedToTheEndCountTowardsAnUnlock) {
     WatchAd();
     WaitUntilGone("1/2");
     EXPECT_THAT(TextsOn(CardOf("Desert Oasis")), ElementsAre("Desert Oasis", HasSubstr(">0</color>/")));
+    // The warehouse takes the records of these ads, but remarks on their empty placement.
+    log.TakeErrors("adWhere");
 }
 
 TEST_F(LevelLists, ACompletedLevelIsPreviewedOrPlayedAfresh) {
     Normal(0)->Stick(0);
     Normal(0)->CompleteLevel();
     Redraw();
-    Tap("Little Garden");
+    DoubleTap(CardOf("Little Garden"));
     Tap("Preview");
     EXPECT_EQ(ArriveInLevel().ModePlay, ModePlay::Preview);
     EXPECT_EQ(GameplayInputTransporter::Current().PreviewGameplayMap, Normal(0)->Config().GameplayMap);

@@ -8,7 +8,7 @@
 namespace Mosaiq::Ui {
 
 /// Over a picture that is still locked.
-constexpr Engine::Color kLockedShade = Theme::kInk.WithAlpha(0.42F);
+constexpr Engine::Color kLockedShade = Theme::kInk.WithAlpha(0.36F);
 
 /// The room that `Heading` takes from the top of a panel.
 constexpr float kHeadingHeight = 150;

@@ -12,6 +12,7 @@ void DailyRewardDisplayer::Show() {
     const auto* box = dynamic_cast<const DailyBoxRewardConfig*>(reward.ItemConfig());
     ShowItemsIn(claimRewards, box ? box->Rewards : Inventory::ItemList{});
     imgIcon->sprite = reward.Icon();
+    imgIcon->effectFactor = 0;
     txtAmont->text = box ? "" : fmt::format("x{}", reward.Amount());
     if (txtName) txtName->text = reward.NameKey();
 
@@ -19,6 +20,11 @@ void DailyRewardDisplayer::Show() {
     SetStateSelectButton(false);
     goHighlightCurrent->SetActive(false);
     goClaimed->SetActive(false);
+}
+
+void DailyRewardDisplayer::SetReClaim() {
+    SetStateSelectButton(false);
+    imgIcon->effectFactor = 1;
 }
 
 }  // namespace Mosaiq

@@ -29,7 +29,7 @@ public:
     void SetClaimed() const { goClaimed->SetActive(true); }
     void SetCurrentDay() const { goHighlightCurrent->SetActive(true); }
     /// A missed day. It can't be claimed late.
-    void SetReClaim() { SetStateSelectButton(false); }
+    void SetReClaim();
 };
 
 class DailyRewardCollector : public Zeltor::Base::SelectableDisplayerCollector<RewardDayPtr, DailyRewardDisplayer> {

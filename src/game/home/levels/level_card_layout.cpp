@@ -49,7 +49,7 @@ BuiltLevelCard BuildLevelCard(LevelCard& card, SceneObject& root) {
     card.goCompletedLabel = Ui::Badge(picture, "Done", "Completed", At::Bottom(0, 56, {290, 68})).Owner().Parent();
     card.txtCollected = Ui::Counter(picture, "Collected", At::Bottom(0, 56));
     card.goCollected = card.txtCollected->Owner().Parent();
-    card.txtStickerProgress = Ui::Counter(picture, "Stickers", At::Bottom(0, 56), "album");
+    card.txtStickerProgress = Ui::Counter(picture, "Stickers", At::Bottom(0, 56), "star");
     card.goStickerProgress = card.txtStickerProgress->Owner().Parent();
 
     const Tag ads = RewardTag(picture, "Ads", "video_ad", At::Bottom(0, 86));

@@ -27,7 +27,7 @@ void BuildNeededStickers(NeededStickersPopup& popup) {
         view.goOwned = Ui::DoneMark(card, At::TopRight(-24, -24, {76, 76}));
         popup.albumStickerDisplayers.emplace_back(view);
     }
-    popup.btnPlay = Ui::PrimaryButton(body, "Play", At::Bottom(0, 130), "play");
+    popup.btnPlay = Ui::PrimaryButton(body, "Play", At::Bottom(0, 130));
 }
 
 }  // namespace Mosaiq

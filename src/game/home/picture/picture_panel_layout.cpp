@@ -29,7 +29,7 @@ PieceItemDisplayer& BuildPiece(SceneObject& picture, int index) {
     ThemedButton& button = Ui::MakeButton(root);
     piece.btnSelect = button;
     piece.goLock = Ui::Icon(button.Face(), "lock", At::Centre(0, 44, {120, 120})).Owner();
-    piece.txtStickerProgress = Ui::Counter(button.Face(), "Stickers", At::Centre(0, -72), "album");
+    piece.txtStickerProgress = Ui::Counter(button.Face(), "Stickers", At::Centre(0, -72), "star");
     piece.goStickerProgress = piece.txtStickerProgress->Owner().Parent();
     piece.goButtonPlay = Ui::Icon(button.Face(), "circle", At::Centre(0, 0, {150, 150}), Theme::kAction).Owner();
     Ui::Icon(*piece.goButtonPlay, "play", At::Fill(38));
@@ -60,7 +60,7 @@ void BuildPicturePanel(SceneObject& root) {
     for (int i = 0; i < kPieceGrid.x * kPieceGrid.y; ++i) view.pieces.emplace_back(BuildPiece(view.imgMap->Owner(), i));
     BuildSeams(view.imgMap->Owner());
 
-    view.btnPlay = Ui::PrimaryButton(body, "Play all", At::Bottom(0, 130, {480, Theme::kTouchSize}), "play");
+    view.btnPlay = Ui::PrimaryButton(body, "Play all", At::Bottom(0, 130, {480, Theme::kTouchSize}));
 }
 
 void BuildDetailPieceItemPopup(SceneObject& root) {

@@ -11,8 +11,8 @@ void BuildReviewMapPopup(Engine::SceneObject& root) {
 
     Engine::SceneObject& frame = Ui::Card(body, "Frame", At::Top(0, -570, {700, 900}), {.radius = 44});
     popup.imgMap = Ui::Thumbnail(frame, "Map", At::Fill(18), 28);
-    auto& download = Ui::IconButton(frame, "download", At::BottomRight(-10, 70), Theme::kAction);
-    Ui::Badge(download.Face(), "Ad", "AD", At::TopRight(-10, -6, {80, 56}), Theme::kReward);
+    auto& download = Ui::RoundButton(frame, "download", At::BottomRight(-16, 60));
+    Ui::Badge(download.Face(), "Ad", "AD", At::TopRight(-16, -8, {80, 56}), Theme::kReward);
     popup.btnDownload = download;
 
     popup.btnPreview = Ui::PlainButton(body, "Preview", At::Bottom(-212, 130), "picture");
