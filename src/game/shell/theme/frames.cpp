@@ -31,13 +31,19 @@ void Scale(TweenAnimation& animation, SceneObject& body, float from, float to, f
     scale.to = Vec2(to);
 }
 
-/// A second tap on a button of a popup that is already leaving must do nothing.
-void ShieldWhileHiding(BasePopup& popup) {
+/// The second half of a double tap must do nothing, neither on a popup that the first has opened nor on one that it
+/// has closed.
+void ShieldTransitions(BasePopup& popup) {
     const Engine::Ref shield = &Sheet(popup.Owner(), "Shield", At::Fill(), Engine::kClear).Owner();
-    popup.onShowing.Add(&popup, [shield] { shield->SetActive(false); });
-    popup.onHidding.Add(&popup, [shield] {
+    const auto raise = [shield] {
         shield->Transform().SetAsLastSibling();
         shield->SetActive(true);
+    };
+    const auto lower = [shield, &popup] { shield->SetActive(popup.IsHidding()); };
+    popup.onHidding.Add(&popup, raise);
+    popup.onShowing.Add(&popup, [raise, lower, &popup] {
+        raise();
+        Engine::DelayedCall(&popup, kPopupInSeconds, lower);
     });
 }
 
@@ -77,7 +83,7 @@ SceneObject& BarePopupBody(BasePopup& popup, Vec2 size, Engine::Color backdrop) 
     auto& group = root.Add<Engine::CanvasGroup>();
     Sheet(root, "Backdrop", At::Fill(), backdrop);
     SceneObject& body = Group(root, "Body", At::Centre(0, (Services::kBannerHeight - kRibbonHeight / 2) / 2, size));
-    ShieldWhileHiding(popup);
+    ShieldTransitions(popup);
 
     popup.showAnimation = Animation(root, "Show");
     popup.showAnimation->Add<TweenFade>(group, kPopupOutSeconds).to = 1;
