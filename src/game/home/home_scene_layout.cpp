@@ -7,6 +7,7 @@
 #include "game/home/home_scene.h"
 #include "game/home/levels/home_panel.h"
 #include "game/home/picture/picture_panel.h"
+#include "game/home/review/home_screen_shot.h"
 #include "game/home/review/review_map_popup.h"
 #include "game/home/shop/shop_panel.h"
 #include "game/home/tabs/bottom_tabs.h"
@@ -61,6 +62,7 @@ void BuildHomeScene(Engine::Scene& scene) {
     BuildHomePopups(scene);
     BuildPanelLayer(scene);
     BuildHeaderLayer(scene);
+    BuildHomeScreenShot(scene);
     scene.AddRoot("HomeScene", Engine::ObjectKind::Plain).Add<HomeSceneInitializable>();
 }
 

@@ -10,6 +10,10 @@ using testing::ElementsAre;
 
 class DailyReward : public HomeTest {
 protected:
+    void SetUp() override {
+        StartAtHome([] { Saved<DailyRewardFeatureSaveData>().DailyRewardStates().front()->SetIsClaimed(false); });
+    }
+
     void ComeBackAfter(double days) {
         Restart(TimeSpan::FromDays(days));
         WaitFor("Daily Reward");
@@ -29,9 +33,7 @@ protected:
         }
         return marks;
     }
-    static std::int64_t Tools() {
-        return OwnedAmount(ItemInventoryConstantID::GLASS_ID) + OwnedAmount(ItemInventoryConstantID::COMPASS_ID);
-    }
+    static std::int64_t Tools() { return Glasses() + Compasses(); }
 };
 
 TEST_F(DailyReward, NineDaysGoRoundTheCycleAndIntoTheNext) {

@@ -3,9 +3,6 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/ui/label.h"
-#include "game/shell/items/item_displayers.h"
-#include "game/shell/scenes/scene_loader.h"
-#include "modules/inventory/item_inventory_controller.h"
 #include "support/analytics_file.h"
 #include "support/stand_in.h"
 
@@ -13,25 +10,8 @@ namespace Testing {
 
 using namespace Mosaiq;
 
-namespace {
-
-bool IsIn(SceneIndex scene) {
-    return SceneLoader::Initialized() && !SceneLoader::Instance()->IsSwitching() &&
-           SceneLoader::Instance()->CurrentScene() == scene;
-}
-
-}  // namespace
-
-void HomeTest::SetUp() {
-    game.Start();
-    Tap("Accept");
-    ArriveInLevel();
-    SceneLoader::Instance()->LoadHomeScene();
-    ArriveHome();
-}
-
 void HomeTest::ArriveHome() {
-    WaitUntil([] { return IsIn(kHomeScene); }, "the home scene");
+    WaitForScene(kHomeScene);
     game.Wait(1);
     if (Sees("Daily Reward")) game.Press(Engine::Key::Back);
     WaitUntilGone("Daily Reward");
@@ -43,7 +23,7 @@ void HomeTest::GoHome() {
 }
 
 const GameplayInputTransporter& HomeTest::ArriveInLevel() {
-    WaitUntil([] { return IsIn(kGameplayScene); }, "the gameplay scene");
+    WaitForScene(kGameplayScene);
     return GameplayInputTransporter::Current();
 }
 
@@ -66,15 +46,8 @@ void HomeTest::DoubleTap(const Engine::SceneObject& object) {
 }
 
 void HomeTest::SetMedals(std::int64_t amount) {
-    auto& inventory = Inventory::ItemInventoryController::Instance();
-    inventory.Remove(ItemInventoryConstantID::MEDAL_ID, Medals());
-    inventory.Add(ItemInventoryConstantID::MEDAL_ID, amount, "test");
-    inventory.Save();
-    AnnounceInventoryChange();
-}
-
-void HomeTest::Grant(int itemId) {
-    Inventory::MakeItem(itemId, 1)->Claim("test");
+    Inventory::ItemData(ItemInventoryConstantID::MEDAL_ID, Medals()).Remove();
+    Give(ItemInventoryConstantID::MEDAL_ID, amount);
 }
 
 StandIns::LocalMediation& HomeTest::Ads() {

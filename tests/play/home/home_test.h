@@ -7,19 +7,19 @@
 #include <gmock/gmock.h>
 
 #include "game/data/gameplay_input_transporter.h"
-#include "game/data/items/items.h"
 #include "game/shell/hud/hud_layers.h"
-#include "play/play_test.h"
+#include "game/shell/scenes/scene_loader.h"
+#include "play/game_test.h"
 #include "standins/ads/local_mediation.h"
 
 namespace Testing {
 
-/// Starts at home on a fresh account, with the first daily reward put off.
-class HomeTest : public PlayTest {
+/// Starts at home on a fresh account.
+class HomeTest : public GameTest {
 protected:
     using Texts = std::vector<std::string>;
 
-    void SetUp() override;
+    void SetUp() override { StartAtHome(); }
 
     /// Waits until the home scene has settled, and closes the daily reward if that comes up.
     void ArriveHome();
@@ -37,12 +37,9 @@ protected:
     /// Two taps, as fast as a finger can.
     void DoubleTap(const Engine::SceneObject& object);
 
-    static std::int64_t Medals() { return Mosaiq::OwnedAmount(Mosaiq::ItemInventoryConstantID::MEDAL_ID); }
     static void SetMedals(std::int64_t amount);
-    static void Grant(int itemId);
+    static void Grant(int sticker) { Give(sticker, 1); }
     static StandIns::LocalMediation& Ads();
-    /// Sees the rewarded ad that is on the screen to its end.
-    void WatchAd() { Tap("Collect"); }
     /// The parameters of the analytics events of this name, as JSON, the oldest first.
     static Texts Events(std::string_view name);
 };

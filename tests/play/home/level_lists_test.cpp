@@ -160,6 +160,7 @@ TEST_F(LevelLists, OnlyAdsThatAreWatchedToTheEndCountTowardsAnUnlock) {
     WaitUntilGone("1/2");
     EXPECT_THAT(TextsOn(CardOf("Desert Oasis")), ElementsAre("Desert Oasis", HasSubstr(">0</color>/")));
     // The warehouse takes the records of these ads, but remarks on their empty placement.
+    WaitUntil([this] { return log.Count("adWhere") == 2; });
     log.TakeErrors("adWhere");
 }
 

@@ -1,4 +1,4 @@
-#include "game/data/saves/levels/normal_mode_save_data.h"
+#include "drive/player.h"
 #include "game/home/picture/picture_panel.h"
 #include "play/home/home_test.h"
 
@@ -25,6 +25,30 @@ TEST_F(BigPicture, ALockedPieceShowsWhichStickersAreMissing) {
     }
     EXPECT_THAT(drained, ElementsAre(0, 0, 1, 0));
     EXPECT_FALSE(IsEnabled("Body/Play"));
+}
+
+TEST_F(BigPicture, StickersFromTwoLevelsOpenAPieceThatIsThenColouredIn) {
+    for (const auto* level : {"Little Garden", "Coral Reef"}) {
+        Tap(level);
+        ArriveInLevel();
+        Drive::Player(game).Finish();
+        WaitFor("CompleteLevelPopup");
+        GoHome();
+    }
+    Tap("Tabs/Picture");
+    Tap("Piece1");
+    Tap("Play");
+    EXPECT_EQ(ArriveInLevel().CurPictureLevel, Picture().Pieces().at(0));
+    Drive::Player(game).Finish();
+    WaitUntil([] { return Picture().Pieces().at(0)->IsWon(); });
+    GoHome();
+
+    const auto& piece = *Find("Piece1").Get<PieceItemDisplayer>();
+    EXPECT_FALSE(IsEnabled("Piece1"));
+    EXPECT_EQ(piece.imgMap->sprite, Picture().Config().ColorMap());
+    EXPECT_TRUE(Sees("Piece1/Map"));
+    EXPECT_LT(glm::distance(CentreOf(piece.imgMap->Owner()), CentreOf(Find("Frame/Picture"))), 0.5F);
+    EXPECT_EQ(HeaderMedals(), "20");
 }
 
 TEST_F(BigPicture, TheBigPieceOpensLastAndAlwaysStartsAfresh) {

@@ -1,5 +1,6 @@
 #include "game/home/review/review_map_popup.h"
 
+#include "game/home/review/home_screen_shot.h"
 #include "game/shell/scenes/level_starts.h"
 
 namespace Mosaiq {
@@ -40,7 +41,14 @@ void ReviewMapPopup::OnPreviewButtonClicked() const {
     if (onPreviewClick) onPreviewClick();
 }
 
-void ReviewMapPopup::OnDownloadButtonClicked() {}
+void ReviewMapPopup::OnDownloadButtonClicked() {
+    // Not the popup's own routine: a picture that was paid for with an ad is saved even if the popup closes first.
+    const auto shoot = [map = asMap, name = mapName](ScreenShot::OnResult onResult) {
+        const auto camera = HomeScreenShot::Instance();
+        camera->StartRoutine(camera->ScreenShot(map, name, std::move(onResult)));
+    };
+    OfferDownload({this, shoot});
+}
 
 void ReviewLevel(const std::shared_ptr<LevelRecord>& level, Engine::Action play) {
     const LevelConfigData& config = level->Config();
