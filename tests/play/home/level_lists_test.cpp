@@ -16,7 +16,9 @@ class LevelLists : public HomeTest {
 protected:
     static auto Normal(int index) { return Saved<NormalModeSaveData>().NormalLevels().at(index); }
     static auto Medal(int index) { return Saved<MedalModeSaveData>().Levels().at(index); }
-    static std::string PictureOn(std::string_view name) { return CardOf(name).Get<LevelCard>()->imgMap->sprite->Name(); }
+    static std::string PictureOn(std::string_view name) {
+        return CardOf(name).Get<LevelCard>()->imgMap->sprite->Name();
+    }
 
     void Redraw() {
         Tap("Hard");
