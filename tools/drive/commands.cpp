@@ -9,6 +9,7 @@
 
 #include "app/parse_number.h"
 #include "drive/inspect.h"
+#include "drive/player.h"
 
 namespace Drive {
 namespace {
@@ -18,6 +19,7 @@ using Engine::Json;
 constexpr double kLongestWaitSeconds = 1e6;
 constexpr float kFurthestPixels = 1e6;
 constexpr int kLastFinger = 1'000'000;
+constexpr int kMostPieces = 1000;
 
 /// The words of a line, read from left to right.
 class Words {
@@ -89,6 +91,8 @@ Engine::Action Parse(Words& words, Driver& driver, Json& answer) {
         {"offline", [&] { return [&driver] { driver.Device().online = false; }; }},
         {"online", [&] { return [&driver] { driver.Device().online = true; }; }},
         {"tree", [&] { return [&answer] { answer["objects"] = DescribeObjects(); }; }},
+        {"place",
+         [&] { return [&driver, count = words.Number("N", 0, kMostPieces)] { Player(driver).Place(count); }; }},
         {"shot", [&] { return call(&Driver::SaveScreenshot, words.Rest("FILE")); }},
         {"quit", [&] { return call(&Driver::Quit); }},
     };

@@ -38,6 +38,7 @@ public:
     void Restart();
     /// False before the start, and once the game has quit, also by its own wish.
     bool IsRunning() const { return app != nullptr; }
+    bool IsPaused() const { return paused; }
 
     /// While the game is paused only the clocks move.
     void Step(int frames = 1);

@@ -1,0 +1,169 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "engine/assets/assets.h"
+#include "engine/ui/scroll/scroll_view.h"
+#include "game/data/configs/gameplay_setting.h"
+#include "game/gameplay/board/sticker_piece.h"
+#include "game/gameplay/feedback/wrong_signal.h"
+#include "game/gameplay/hud/gameplay_ui.h"
+#include "game/gameplay/subpictures/sub_picture_holder.h"
+#include "game/gameplay/tools/finding_piece_circle.h"
+#include "game/gameplay/tools/navigated_arrow.h"
+#include "game/gameplay/tray/waiting_piece.h"
+
+namespace Mosaiq::Gameplay::Scripts {
+
+/// The board: a picture that pans and zooms, its slots, and the pieces that it deals into the tray. It judges drops and
+/// counts slots. Saving and rewards are the controller's, which hears of them through `GameplayEventManager`.
+class GameplayMap : public Engine::Component {
+public:
+    Engine::Ref<Engine::ScrollView> scroller;
+    /// The picture, which is scaled to zoom.
+    Engine::Ref<Engine::RectTransform> map;
+    // How far the view can be panned past the picture.
+    float widthExtend = 300;
+    float topExtend = 400;
+    float botExtend = 280;
+    // A value above 0 replaces the setting's.
+    float minZoomMapValue = -1;
+    float maxZoomMapValue = -1;
+    float defaultZoomMapValue = -1;
+    /// A slot's index is its id.
+    std::vector<Engine::Ref<StickerPiece>> pieceData;
+    Engine::Template waitingPiecePb;
+    Engine::Template correctStickerAnim;
+    /// The pale background, which hides the coloured one as far as it is filled.
+    Engine::Ref<Engine::Image> coverImg;
+    // Where the completion sweep ends, and where it begins.
+    Engine::Ref<Engine::Transform> configTopArea;
+    Engine::Ref<Engine::Transform> configBotArea;
+
+    void Assign(NavigatedArrow& navigatedArrow, WrongSignal& wrongSignal, FindingPieceCircle& circle);
+    void Assign(bool isHard) { isHardMode = isHard; }
+    virtual void Setup(const GameplaySetting& setting, GameplayUI& ui, SubPictureHolder& holder, ModePlay modePlay);
+    /// Before `Setup`: every slot starts completed.
+    void SetUnlockAllSticker() { isUnlockAllSticker = true; }
+    /// Makes the picture look finished. It needs no `Setup`.
+    void SetMapForScreenShot() const;
+
+    ModePlay CurrentMode() const { return mode; }
+    bool IsHardMode() const { return isHardMode; }
+    Engine::Image& CoverImg() const { return *coverImg; }
+    int TotalPiece() const { return static_cast<int>(pieceData.size()); }
+    int TotalStickerCompleted() const { return totalStickerCompleted; }
+    /// Whether the slot that is being accepted, and is not counted yet, is the last one.
+    bool IsCompletedMap() const { return totalStickerCompleted + 1 == PiecesToComplete(); }
+    /// In the order in which they came; finished ones stay.
+    const std::vector<Engine::Ref<WaitingPiece>>& WaitingPieces() const { return waitingPieces; }
+    /// The first unfinished piece and its slot, or two nulls.
+    std::pair<WaitingPiece*, StickerPiece*> GetNextPiece() const;
+    /// The slot that the player looks for on the main picture: the piece's own, or the one that opens its sub-picture.
+    /// Null while that sub-picture does not exist.
+    StickerPiece* TargetOf(const WaitingPiece& piece) const;
+    /// Ends the folds in progress at once, so that their moves are counted and saved.
+    void FinishFolds() const;
+
+    virtual void GetClickObject(Engine::Transform& tapped);
+    /// The glass.
+    virtual void OnClickFindPiece();
+    /// The compass.
+    virtual void OnClickNavigateToNextPiece();
+
+    float CurrentScale() const { return currentScale; }
+    void ZoomWithScale(float scale);
+    /// Keeps the point between the fingers where it is, as far as the picture's edges allow.
+    void GetPanZoom(float value);
+    void Zoom(float increment) { GetPanZoom(increment); }
+    void SetActiveScoller(bool active) const { scroller->SetEnabled(active); }
+    /// Brings the target to the middle of the view.
+    void ScrollTo(const Engine::Transform& target) const;
+    /// Shows the whole picture again, over a second.
+    void SetToDefaultZoom(Engine::Delegate<> onCompleted);
+
+protected:
+    void OnStart() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnFrame() override;
+    void OnAppPause(bool paused) override;
+    void OnAppQuit() override { FinishFolds(); }
+
+    void SetTotalStickerCompleted(int count);
+    /// Deals the next piece, counting on the way the slots that were already stuck, or completes the picture.
+    void CreateNextPiece();
+    /// In the challenge, draws the slot that `CreateNextPiece` deals next.
+    void ShufflePiece();
+    /// The signal moves under `spawnArea` when there is one.
+    void PlayWrongPiece(Engine::Transform* spawnArea) const;
+    /// Scrolls to the slot and puts the finding circle around it.
+    void Encircle(const StickerPiece& slot) const;
+    /// Turns the arrow, without showing it.
+    void AimArrowAt(const StickerPiece& slot) const;
+    void ArrowNavigateToNextPiece() const;
+
+    Engine::Ref<const GameplaySetting> _setting;
+    Engine::Ref<NavigatedArrow> arrow;
+    Engine::Ref<FindingPieceCircle> findingCircle;
+
+private:
+    /// A challenge leaves its last sticker on the picture.
+    int PiecesToComplete() const { return TotalPiece() - (mode == ModePlay::Challenge ? 1 : 0); }
+    WaitingPiece& AddTrayPiece();
+    void OnCreatePiece();
+    void CreateChallengePiece();
+    void PreloadNextPiece();
+    StickerPiece* FirstTarget() const;
+
+    void GetEndDragItem(Engine::Transform& released);
+    void OnCompareDistance(WaitingPiece& piece);
+    /// The slot that takes the piece where it is now, or null.
+    StickerPiece* PlaceUnder(const WaitingPiece& piece) const;
+    void OnDistanceVerified(StickerPiece& slot);
+
+    void CreateSubPicture(int slotId);
+    void CreateSubPiece(WaitingPiece& piece) const;
+    void LinkSubPiece(WaitingPiece& piece) const;
+    void UpdateSubPictureHints() const;
+    void OnCheckSubSticker(const StickerPiece& slot) const;
+    void GetSubPictureHoldeHide();
+
+    void SetupZoom();
+    void KeepViewOnPicture() const;
+    void OnStartZoom() const { SetActiveScoller(false); }
+    void OnEndZoom() const;
+    static void GetScrollDrag(Engine::Vec2 value) { GameplayEventManager::Get().OnScrollChanged.Raise(value); }
+
+    Engine::Ref<GameplayUI> _ui;
+    Engine::Ref<WrongSignal> wrongSignalItem;
+    Engine::Ref<SubPictureHolder> subPictureHolder;
+    ModePlay mode = ModePlay::None;
+    bool isHardMode = false;
+    bool isUnlockAllSticker = false;
+
+    std::vector<Engine::Ref<WaitingPiece>> waitingPieces;
+    /// The next slot to deal.
+    int curPieceId = 0;
+    /// The slots that the challenge has dealt.
+    std::vector<int> spawnedIds;
+    int totalStickerCompleted = 0;
+    bool hasAnnouncedCompletion = false;
+    std::shared_ptr<Engine::SpriteLoad> nextTraySprite;
+
+    /// The sub-pictures that exist so far.
+    std::vector<Engine::Ref<SubStickerPiece>> subPictures;
+    /// From a sub-picture's id to that of the slot that opens it.
+    std::map<int, int> subPictureIndex;
+
+    float currentScale = 1;
+    float minScale = 1;
+    float maxScale = 1;
+    float speedScale = 1;
+    bool isMoveMap = false;
+};
+
+}  // namespace Mosaiq::Gameplay::Scripts

@@ -1,0 +1,49 @@
+// Where the glass and the compass point.
+#include "game/gameplay/board/gameplay_map.h"
+
+namespace Mosaiq::Gameplay::Scripts {
+
+StickerPiece* GameplayMap::TargetOf(const WaitingPiece& piece) const {
+    if (!piece.IsSubPiece()) return pieceData[piece.Id()];
+    const auto opener = subPictureIndex.find(piece.IdPicture());
+    return opener == subPictureIndex.end() ? nullptr : pieceData[opener->second].Get();
+}
+
+StickerPiece* GameplayMap::FirstTarget() const {
+    for (const auto& piece : waitingPieces) {
+        if (StickerPiece* target = piece->IsCompleted() ? nullptr : TargetOf(*piece)) return target;
+    }
+    return nullptr;
+}
+
+void GameplayMap::Encircle(const StickerPiece& slot) const {
+    ScrollTo(slot.Transform());
+    const Engine::Vec2 size = slot.RectTransform().Size();
+    findingCircle->Setup(slot.Id(), slot.Transform(), size.x, size.y);
+    findingCircle->Play();
+}
+
+void GameplayMap::AimArrowAt(const StickerPiece& slot) const {
+    arrow->Setup(_setting->navigatorTime, slot.Transform());
+    GetScrollDrag({});
+}
+
+void GameplayMap::OnClickFindPiece() {
+    if (StickerPiece* target = FirstTarget()) {
+        Encircle(*target);
+        target->PlayAnimFinding();
+    }
+}
+
+void GameplayMap::OnClickNavigateToNextPiece() {
+    if (const StickerPiece* target = FirstTarget()) {
+        AimArrowAt(*target);
+        arrow->Play();
+    }
+}
+
+void GameplayMap::ArrowNavigateToNextPiece() const {
+    if (const StickerPiece* slot = GetNextPiece().second) AimArrowAt(*slot);
+}
+
+}  // namespace Mosaiq::Gameplay::Scripts

@@ -1,0 +1,47 @@
+#include "game/gameplay/hud/gameplay_ui.h"
+
+#include "engine/tween/tween.h"
+#include "game/data/items/items.h"
+#include "game/gameplay/gameplay_theme.h"
+#include "game/shell/prize/prize_button_gui.h"
+#include "modules/inventory/item_inventory_controller.h"
+
+namespace Mosaiq::Gameplay::Scripts {
+namespace {
+
+constexpr float kPrizeButtonDelaySeconds = 0.2F;
+constexpr int kToolsWithoutInventory = 2;
+
+void ShowTool(const GameplayUI::Tool& tool, int itemId) {
+    const bool hasInventory = Inventory::ItemInventoryController::Instance().IsInitialized();
+    const std::int64_t count = hasInventory ? OwnedAmount(itemId) : kToolsWithoutInventory;
+    tool.countTxt->text = std::to_string(count);
+    tool.button->SetInteractable(true);
+    tool.adBadge->SetActive(count == 0);
+    tool.countBadge->SetActive(count != 0);
+}
+
+}  // namespace
+
+void GameplayUI::Init(ModePlay mode) {
+    userLifeArea->SetActive(mode == ModePlay::Challenge);
+    for (const auto& heart : heartFilledImgs) heart->Transform().SetLocalScale(1);
+    if (mode == ModePlay::Preview) HideFooter();
+    Engine::DelayedCall(this, kPrizeButtonDelaySeconds, [this] { _prizeButtonGUI->Show(); });
+}
+
+void GameplayUI::Setup() const {
+    ShowTool(find, ItemInventoryConstantID::GLASS_ID);
+    ShowTool(navigator, ItemInventoryConstantID::COMPASS_ID);
+}
+
+Engine::Edges GameplayUI::CoveredEdges() const {
+    return {.bottom = footerArea->IsActiveSelf() ? Theme::kFooterHeight : 0,
+            .top = userLifeArea->IsActiveSelf() ? Theme::kHeartsHeight : 0};
+}
+
+void GameplayUI::MoveWaitingAreaTo(Engine::Transform& area) const {
+    bgWaitingArea->SetParent(&area, Engine::Keep::LocalPlacement);
+}
+
+}  // namespace Mosaiq::Gameplay::Scripts

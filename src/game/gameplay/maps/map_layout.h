@@ -1,0 +1,24 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/assets/template_assets.h"
+#include "game/gameplay/board/gameplay_map.h"
+
+namespace Mosaiq {
+
+/// Puts one kind of board on the root of a map.
+using BoardKind = Gameplay::Scripts::GameplayMap& (*)(Engine::SceneObject& root);
+
+template <class Board>
+Gameplay::Scripts::GameplayMap& AddBoard(Engine::SceneObject& root) {
+    return root.Add<Board>();
+}
+
+/// Loads a map's sprites in the background, then builds it so that it fills `parent`; its root carries the board.
+/// A map that is missing or damaged ends without a result, and with an error in the log.
+std::shared_ptr<Engine::Instantiation> InstantiateMap(const std::string& mapId, Engine::Transform& parent,
+                                                      BoardKind kind = AddBoard<Gameplay::Scripts::GameplayMap>);
+
+}  // namespace Mosaiq

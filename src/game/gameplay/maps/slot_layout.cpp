@@ -1,0 +1,126 @@
+#include "game/gameplay/maps/slot_layout.h"
+
+#include <numeric>
+
+#include "engine/assets/assets.h"
+#include "engine/ui/canvas_group.h"
+#include "game/gameplay/fold/sticker_fold_animation.h"
+#include "game/gameplay/gameplay_theme.h"
+#include "game/shell/theme/widgets.h"
+
+namespace Mosaiq {
+namespace {
+
+using Engine::SceneObject;
+using Engine::Track;
+using Engine::Vec2;
+using Gameplay::Scripts::StickerPiece;
+
+constexpr float kDigitsPerDiameter = 0.6F;
+constexpr Vec2 kMarkerSize{96, 96};
+/// The tray pulls a marker in from wherever it is; from here, into its top right corner.
+constexpr Vec2 kFarTopRight{1000, 1000};
+constexpr Vec2 kHintSize{88, 88};
+
+/// Belongs to the game and not to the picture, so a screenshot leaves it out.
+class HintImage : public Engine::Image {
+public:
+    using Image::Image;
+
+    void CopyTo(SceneObject& /*target*/) const override {}
+};
+
+HintImage& HintIcon(SceneObject& parent, const std::string& icon, At at) {
+    return Ui::Group(parent, icon, at).Add<HintImage>(Ui::IconSprite(icon));
+}
+
+Engine::Canvas& AddRaisedCanvas(SceneObject& object) {
+    object.Add<Engine::Raycaster>();
+    auto& canvas = object.Add<Engine::Canvas>();
+    canvas.sortingOrder = Theme::kAboveStickersOrder;
+    return canvas;
+}
+
+Engine::Label& BuildNumber(SceneObject& parent, const MapFile::Slot& source) {
+    const At place = At::Centre(source.numberOffset.x, source.numberOffset.y, Vec2(source.numberSize));
+    SceneObject& number = Ui::Group(parent, "Number", place);
+    number.Add<Engine::Image>(Ui::IconSprite("circle"));
+    number.Add<Engine::Image>(Ui::IconSprite("ring")).color = Theme::kSoftInk.WithAlpha(0.55F);
+    auto& label = number.Add<Engine::Label>("", source.numberSize * kDigitsPerDiameter, Theme::kInk);
+    label.wrap = false;
+    return label;
+}
+
+void BuildMarker(StickerPiece& slot) {
+    slot.circleImg = Ui::Icon(slot.Owner(), "circle", At::Centre(kFarTopRight.x, kFarTopRight.y, kMarkerSize));
+    SceneObject& marker = slot.circleImg->Owner();
+    Ui::Icon(marker, "circle", At::Fill(5), Theme::kAction);
+    slot.circleIndexTxt = Ui::Text(marker, "Label", "", At::Fill(), Theme::kButtonText, Engine::kWhite);
+    slot.circleIndexTxt->wrap = false;
+    marker.SetName("Marker");
+    marker.SetActive(false);
+}
+
+/// A small glass says that the sticker opens; a tapping hand, that it should be opened now.
+SceneObject& BuildHint(SceneObject& parent, Vec2 place) {
+    SceneObject& hint = Ui::Group(parent, "Hint", At::Centre(place.x, place.y, kHintSize));
+    AddRaisedCanvas(hint).overrideSorting = true;
+    HintImage& wave = HintIcon(hint, "circle", At::Fill());
+    wave.color = Theme::kProgress;
+    HintIcon(hint, "circle", At::Fill());
+    HintIcon(hint, "glass", At::Fill(16));
+    HintImage& hand = HintIcon(hint, "hand", At::Centre(20, -110, {170, 170}));
+    hand.touchTarget = wave.touchTarget = false;
+
+    auto& states = hint.Add<Engine::Animator>().states;
+    states[StickerPiece::kHintRests] = {.tracks = {Track::Alpha(hand, {{0, 0}}), Track::Alpha(wave, {{0, 0}})}};
+    states[StickerPiece::kHintBeckons] = {
+        .tracks = {Track::Alpha(hand, {{0, 1}}), Track::Y(hand.Transform(), {{0, -100}, {0.5F, -135}, {1, -100}}),
+                   Track::Alpha(wave, {{0, 1}, {1, 0}}), Track::Scale(wave.Transform(), {{0, 1}, {1, 3}})},
+        .loop = true};
+    hint.SetActive(false);
+    return hint;
+}
+
+StickerPiece& BuildSlot(SceneObject& picture, const MapFile::Slot& source) {
+    SceneObject& object = Ui::Group(picture, source.name, At::Centre(source.centre.x, source.centre.y, source.size));
+    auto& slot = object.Add<StickerPiece>();
+    slot.pictureSprite = Engine::Assets::LoadSprite(source.pictureSprite);
+    slot.emptySprite = Engine::Assets::LoadSprite(source.emptySprite);
+    slot.whiteBorderSpritePath = source.whiteBorderSprite;
+    slot.itemImg = object.Add<Engine::Image>(slot.emptySprite);
+    slot.isSubSticker = source.isSubSticker;
+    slot.customId = source.customId;
+    slot.myNumberTxt = BuildNumber(object, source);
+    BuildMarker(slot);
+    slot.myHitbox = AddRaisedCanvas(Ui::Sheet(object, "Hitbox", At::Fill(), Engine::kClear).Owner());
+    if (source.isSubSticker && source.customId < 0) {
+        // The board's twin of a slot in a sub-picture is only counted.
+        auto& unseen = object.Add<Engine::CanvasGroup>();
+        unseen.alpha = 0;
+        unseen.blocksTouches = false;
+    }
+    return slot;
+}
+
+}  // namespace
+
+std::vector<Engine::Ref<StickerPiece>> BuildSlots(SceneObject& picture, const std::vector<MapFile::Slot>& slots,
+                                                  const std::vector<Engine::Template>& subPictures) {
+    std::vector<std::size_t> backToFront(slots.size());
+    std::iota(backToFront.begin(), backToFront.end(), 0);
+    std::ranges::stable_sort(backToFront, {}, [&](std::size_t id) { return slots[id].order; });
+
+    const Engine::Template fold("Fold", BuildStickerFold);
+    std::vector<Engine::Ref<StickerPiece>> built(slots.size());
+    for (const std::size_t id : backToFront) {
+        StickerPiece& slot = *(built[id] = BuildSlot(picture, slots[id]));
+        slot.stickerFoldPb = fold;
+        if (slots[id].subPicture < 0) continue;
+        slot.subStickerPb = subPictures.at(slots[id].subPicture);
+        slot.subPieceHint = BuildHint(slot.Owner(), slots[id].numberOffset);
+    }
+    return built;
+}
+
+}  // namespace Mosaiq

@@ -1,0 +1,105 @@
+#include "game/gameplay/popups/complete_level_popup.h"
+
+#include "game/gameplay/session/gameplay_manager.h"
+#include "game/shell/ads/ad_offers.h"
+#include "game/shell/rewards/claimed_rewards_popup.h"
+#include "game/shell/scenes/level_starts.h"
+#include "game/shell/scenes/scene_loader.h"
+#include "game/shell/screenshot/screen_shot.h"
+#include "modules/inventory/item_inventory_controller.h"
+
+namespace Mosaiq {
+namespace {
+
+using Inventory::ItemInventoryController;
+
+constexpr int kMedalMultiplier = 2;
+constexpr int kUsualMultiplier = 3;
+
+Inventory::ItemList RewardsInCart() {
+    return ItemInventoryController::Instance().GetCart(kCompleteRewardCart).value_or(Inventory::ItemList());
+}
+
+}  // namespace
+
+void CompleteLevelPopup::OnStart() {
+    Popup::OnStart();
+    ClaimRewardBtn->onClick.Add(this, &CompleteLevelPopup::ClaimReward);
+    nextBtn->onClick.Add(this, &CompleteLevelPopup::OnClickNextBtn);
+    mainMenuBtn->onClick.Add(this, &CompleteLevelPopup::OnClickMainMenu);
+    btnDownload->onClick.Add(this, &CompleteLevelPopup::OnDownloadButtonClicked);
+}
+
+void CompleteLevelPopup::ActiveFrame() {
+    Popup::ActiveFrame();
+    usedMultiRewards = false;
+    if (anim) anim->Play(kPlayState);
+    ClaimRewardBtn->SetInteractable(true);
+    ShowStamps();
+    if (const auto record = GameplayInputTransporter::Current().CurRecord()) {
+        Setup(record->Map().CompletedMapImage(), record->Map().MapName);
+    }
+    CheckStateNextButton();
+}
+
+void CompleteLevelPopup::ShowStamps() const {
+    const Inventory::ItemList rewards = RewardsInCart();
+    rtPopup->SetHeight(rewards.empty() ? minHeight : fullHeight);
+    goStamps->SetActive(!rewards.empty());
+    txtNumberStamp->text = fmt::format("You got {} collectible photo{}", rewards.size(), rewards.size() > 1 ? "s" : "");
+    for (std::size_t i = 0; i < ClaimItemDisplayers.size(); ++i) {
+        ClaimItemDisplayers[i]->SetObjectActive(i < rewards.size());
+        if (i < rewards.size()) ClaimItemDisplayers[i]->SetModel(rewards[i]).Show();
+    }
+}
+
+void CompleteLevelPopup::Setup(Engine::Sprite completedPicture, std::string pictureName) const {
+    pictureImg->sprite = std::move(completedPicture);
+    pictureTxt->text = std::move(pictureName);
+}
+
+void CompleteLevelPopup::CheckStateNextButton() const {
+    nextBtn->SetObjectActive(nextNormalLevel && !nextNormalLevel->IsHardMode());
+}
+
+void CompleteLevelPopup::ClaimReward() {
+    ClaimRewardBtn->SetInteractable(false);
+    ItemInventoryController::Instance().StartUseCart(kCompleteRewardCart);
+    const auto& input = GameplayInputTransporter::Current();
+    if (input.ModePlay == ModePlay::Picture) {
+        input.CurPictureLevel->Config().ClaimCompleteRewards();
+    } else if (const auto record = input.CurRecord()) {
+        record->ClaimExtraRewards();
+    }
+
+    const auto popup = ShowPopup<IngameClaimedRewardPopup>();
+    popup->SetItems(RewardsInCart(), "complete-level");
+    popup->ShowDoubleRewardsButton(input.ModePlay == ModePlay::Medal ? kMedalMultiplier : kUsualMultiplier,
+                                   "bonus_triple_reward");
+    popup->OnMultiRewardClaimed = Engine::Delegate<bool>{this, [this](bool taken) { usedMultiRewards = taken; }};
+}
+
+CompleteLevelPopup::Frame* CompleteLevelPopup::Back() {
+    OnClickMainMenu();
+    return this;
+}
+
+void CompleteLevelPopup::Leave(void (CompleteLevelPopup::*step)() const) {
+    if (std::exchange(isLeaving, true)) return;
+    if (usedMultiRewards) return (this->*step)();
+    ShowInterstitialThen("Complete_Level", Engine::Delegate<>{this, step});
+}
+
+void CompleteLevelPopup::GotoNextLevel() const {
+    StartNextLevel(nextNormalLevel);
+}
+
+void CompleteLevelPopup::GoToHome() const {
+    SceneLoader::Instance()->LoadHomeScene();
+}
+
+void CompleteLevelPopup::OnDownloadButtonClicked() {
+    OfferDownload();
+}
+
+}  // namespace Mosaiq

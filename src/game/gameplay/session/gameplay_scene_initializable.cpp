@@ -1,0 +1,45 @@
+#include "game/gameplay/session/gameplay_scene_initializable.h"
+
+#include "game/gameplay/maps/map_layout.h"
+#include "game/shell/scenes/scene_loader.h"
+#include "modules/inventory/item_inventory_controller.h"
+
+namespace Mosaiq {
+namespace {
+
+constexpr auto kAlbumStickerCart = "album-sticker";
+
+/// Empty when the record names none.
+std::string MapToPlay(const GameplayInputTransporter& input) {
+    if (input.ModePlay == ModePlay::Preview) return input.PreviewGameplayMap;
+    const auto record = input.CurRecord();
+    return record ? record->Map().GameplayMap : "";
+}
+
+}  // namespace
+
+Engine::Routine GameplaySceneInitializable::IInitialize() {
+    const auto& input = GameplayInputTransporter::Current();
+    if (const std::string mapId = MapToPlay(input); mapId.empty()) {
+        Engine::Log::Error("The gameplay scene was given no level to play");
+    } else {
+        operation = InstantiateMap(mapId, *tfMapContainer);
+        co_await operation;
+    }
+    if (!operation || !operation->Result()) {
+        SceneLoader::Instance()->LoadHomeScene();
+        // The new switch has replaced the one that awaits this routine, which therefore ends at its next wait.
+        co_return;
+    }
+
+    auto& map = *operation->Result()->Get<Gameplay::Scripts::GameplayMap>();
+    gameManager->SetMap(map, input.ModePlay == ModePlay::Preview ? input.MapName : "NoName");
+    Inventory::ItemInventoryController::Instance().StartUseCart(kAlbumStickerCart);
+}
+
+Engine::Routine GameplaySceneInitializable::Release() {
+    if (operation) operation->Release();
+    co_await Engine::Assets::UnloadUnused();
+}
+
+}  // namespace Mosaiq

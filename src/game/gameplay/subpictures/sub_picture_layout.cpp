@@ -1,0 +1,27 @@
+#include "game/gameplay/gameplay_theme.h"
+#include "game/gameplay/subpictures/sub_picture_holder.h"
+#include "game/shell/theme/buttons.h"
+#include "game/shell/theme/frames.h"
+#include "game/shell/theme/widgets.h"
+
+namespace Mosaiq::Gameplay::Scripts {
+namespace {
+
+constexpr float kWindowSide = 960;
+
+}  // namespace
+
+SubPictureHolder& BuildSubPictureHolder(Engine::Scene& scene) {
+    Engine::SceneObject& root = Ui::Screen(scene, "SubPictureHolder", Theme::kSubPictureOrder);
+    auto& holder = root.Add<SubPictureHolder>();
+    Ui::Sheet(root, "Backdrop", At::Fill(), Theme::kBackdrop);
+
+    Engine::SceneObject& safe = Ui::SafeArea(root);
+    Engine::SceneObject& window = Ui::Card(safe, "Window", At::Centre(0, 30, {kWindowSide, kWindowSide}), {.radius = 52});
+    holder.pictureHolder = Ui::Group(window, "Pictures", At::Fill()).Transform();
+    holder.closeBtn = Ui::RoundButton(window, "close", At::TopRight(-30, 36, {104, 104}), Theme::kSoftInk);
+    holder.footerArea = Ui::Group(safe, "Footer", At::BottomRow(Theme::kFooterHeight / 2, Theme::kFooterHeight)).Transform();
+    return holder;
+}
+
+}  // namespace Mosaiq::Gameplay::Scripts

@@ -1,0 +1,26 @@
+#include "game/gameplay/tools/finding_piece_circle.h"
+
+namespace Mosaiq {
+
+void FindingPieceCircle::Setup(int id, const Engine::Transform& target, float width, float height) {
+    targetId = id;
+    Engine::RectTransform& myrect = RectTransform();
+    myrect.SetParent(target.Parent());
+    myrect.SetLocalPosition(target.LocalPosition());
+    const float longer = std::max(width, height);
+    const float size = longer + (longer * myrect.Parent()->Parent()->LocalScale().x - myrect.LocalScale().x);
+    myrect.SetSize({size, size});
+    myrect.SetLocalScale(1);
+}
+
+void FindingPieceCircle::Play() {
+    isPlaying = true;
+    fx->Play();
+}
+
+void FindingPieceCircle::Stop(int id) {
+    fx->Stop();
+    if (id == targetId) isPlaying = false;
+}
+
+}  // namespace Mosaiq

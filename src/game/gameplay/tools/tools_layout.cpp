@@ -1,0 +1,46 @@
+#include "game/gameplay/tools/finding_piece_circle.h"
+#include "game/gameplay/tools/navigated_arrow.h"
+#include "game/shell/theme/widgets.h"
+
+namespace Mosaiq {
+
+using Engine::SceneObject;
+
+FindingPieceCircle& BuildFindingCircle(SceneObject& parent) {
+    SceneObject& root = parent.AddChild("FindingCircle");
+    auto& circle = root.Add<FindingPieceCircle>();
+    At ring = At::Fill();
+    ring.anchorMin = {0.15F, 0.15F};
+    ring.anchorMax = {0.85F, 0.85F};
+    auto& sparkles = Ui::Group(root, "Sparkles", ring).Add<Engine::ParticleSystem>();
+    sparkles.sprite = Ui::IconSprite("sparkle");
+    sparkles.palette = {Theme::kProgress, Theme::kReward, Theme::kAction};
+    sparkles.source = Engine::ParticleSystem::Source::EdgeOfEllipse;
+    sparkles.burst = 30;
+    sparkles.birthsPerSecond = 90;
+    sparkles.lifeSecondsRange = {0.5F, 0.9F};
+    sparkles.sizeRange = {30, 64};
+    sparkles.spinRange = {-90, 90};
+    circle.fx = sparkles;
+    return circle;
+}
+
+NavigatedArrow& BuildNavigatedArrow(SceneObject& parent) {
+    SceneObject& root = Ui::Group(parent, "NavigatedArrow", At::Centre(0, 0, {150, 150}));
+    auto& arrow = root.Add<NavigatedArrow>();
+    arrow._canvasGroup = root.Add<Engine::CanvasGroup>();
+    arrow._canvasGroup->blocksTouches = false;
+
+    SceneObject& pointer = Ui::Group(root, "Pointer", At::Fill());
+    arrow.objRotate = pointer.Transform();
+    Ui::Icon(pointer, "arrow", At::Right(44, 0, {120, 120}), Theme::kReward).Transform().SetLocalRotation(-90);
+    Ui::Icon(root, "circle", At::Fill(), Theme::kReward);
+    Ui::Icon(root, "circle", At::Fill(8));
+    SceneObject& hand = Ui::Group(root, "Hand", At::Fill());
+    arrow.clockwise = hand.Transform();
+    Ui::Icon(hand, "circle", At::Top(0, -22, {18, 18}), Theme::kAction);
+    arrow.timeTxt = Ui::Text(root, "Time", "", At::Fill(), Theme::kSmallText);
+    return arrow;
+}
+
+}  // namespace Mosaiq
