@@ -14,6 +14,8 @@ namespace {
 /// The controls that get a player past something, by the ends of their paths. A new popup or lesson adds its own.
 constexpr std::array kWaysPast = std::to_array<std::string_view>({
     "/Body/close",
+    "/Close ad",
+    "/Accept",
 });
 
 /// As fractions of a rectangle, from its middle outwards.

@@ -2,7 +2,8 @@
 
 #include "base/helpers/coroutine_helper.h"
 #include "game/data/analytics/remote_vantor.h"
-#include "game/shell/hud/stage_layout.h"
+#include "game/gameplay/gameplay_scene.h"
+#include "game/home/home_scene.h"
 #include "game/shell/scenes/scene_loader.h"
 #include "game/startup/logo_scene_start.h"
 #include "sdk/sdk.h"
@@ -13,11 +14,8 @@ Engine::GameDefinition DefineGame() {
     Engine::GameDefinition game;
     game.scenes.resize(kLoaderScene + 1);
     game.scenes[kStartUpScene] = BuildStartUpScene;
-
-    game.scenes[kHomeScene] = [](Engine::Scene& scene) { BuildCamera(scene), BuildPopupLayer(scene); };
-
-    game.scenes[kGameplayScene] = [](Engine::Scene& scene) { BuildCamera(scene), BuildPopupLayer(scene); };
-
+    game.scenes[kHomeScene] = BuildHomeScene;
+    game.scenes[kGameplayScene] = BuildGameplayScene;
     game.scenes[kLoaderScene] = BuildLoaderScene;
 
     game.beforeFirstScene = {Vantor::VantorConfig::Register<RemoteVantorConfig>, Vantor::BeforeFirstScene,

@@ -4,10 +4,12 @@
 #include "engine/ui/canvas.h"
 #include "game/gameplay/fold/sticker_fold_animation.h"
 #include "support/engine_test.h"
+#include "support/near.h"
 
 namespace {
 
 using Engine::Vec2;
+using Testing::Near;
 
 class StickerFold : public Testing::EngineTest {
 protected:
@@ -34,11 +36,6 @@ protected:
     Engine::Ref<StickerFoldAnimation> fold;
 };
 
-void ExpectAt(Vec2 actual, Vec2 expected) {
-    EXPECT_NEAR(actual.x, expected.x, 0.1F);
-    EXPECT_NEAR(actual.y, expected.y, 0.1F);
-}
-
 TEST_F(StickerFold, PlacesItsMarkersByDirection) {
     struct Case {
         bool stick;
@@ -48,9 +45,9 @@ TEST_F(StickerFold, PlacesItsMarkersByDirection) {
     for (const Case& it : {Case{true, FoldDirection::Top, {0, 57.5F}, {0, -100}, {0, 52.5F}},
                            Case{false, FoldDirection::TopLeft, {-115, 57.5F}, {-105, 52.5F}, {200, -100}}}) {
         fold->Fold(sticker, it.stick, it.direction, {});
-        ExpectAt(fold->startPoint->AnchoredPosition(), it.start);
-        ExpectAt(fold->movePoint->AnchoredPosition(), it.move);
-        ExpectAt(fold->endPoint->AnchoredPosition(), it.end);
+        EXPECT_THAT(fold->startPoint->AnchoredPosition(), Near(it.start, 0.1F));
+        EXPECT_THAT(fold->movePoint->AnchoredPosition(), Near(it.move, 0.1F));
+        EXPECT_THAT(fold->endPoint->AnchoredPosition(), Near(it.end, 0.1F));
     }
 }
 
@@ -64,16 +61,16 @@ TEST_F(StickerFold, MirrorsTheLiftedPartAcrossTheFoldLineInEveryDirectionAndEnds
         const Vec2 start = fold->startPoint->AnchoredPosition();
         const Vec2 move = fold->movePoint->AnchoredPosition();
         const Vec2 normal = glm::normalize(move - start);
-        for (const Vec2 point : {Vec2{100, 50}, {-100, 50}, {30, -50}}) {
-            ExpectAt(PlaceOf(*fold->imgFront, point), point);
+        for (const Vec2& point : {Vec2{100, 50}, {-100, 50}, {30, -50}}) {
+            EXPECT_THAT(PlaceOf(*fold->imgFront, point), Near(point, 0.1F));
             const float depth = glm::dot(point - (start + move) * 0.5F, normal);
-            ExpectAt(PlaceOf(*fold->imgBack, point), point - 2 * depth * normal);
+            EXPECT_THAT(PlaceOf(*fold->imgBack, point), Near(point - 2 * depth * normal, 0.1F));
             EXPECT_EQ(IsKept(point), depth > 0);
         }
 
         Wait(fold->moveSpeed);
         EXPECT_EQ(completions, 1);
-        for (const Vec2 corner : Engine::Rect{{-100, -50}, {200, 100}}.Corners()) EXPECT_TRUE(IsKept(corner));
+        for (const Vec2& corner : Engine::Rect{{-100, -50}, {200, 100}}.Corners()) EXPECT_TRUE(IsKept(corner));
     }
 }
 

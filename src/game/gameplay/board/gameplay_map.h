@@ -82,7 +82,7 @@ public:
     void SetActiveScoller(bool active) const { scroller->SetEnabled(active); }
     /// Brings the target to the middle of the view.
     void ScrollTo(const Engine::Transform& target) const;
-    /// Shows the whole picture again, over a second.
+    /// Shows the whole picture again, over a second, and keeps it so whatever the fingers do.
     void SetToDefaultZoom(Engine::Delegate<> onCompleted);
 
 protected:
@@ -164,6 +164,7 @@ private:
     float maxScale = 1;
     float speedScale = 1;
     bool isMoveMap = false;
+    bool isViewLocked = false;
 };
 
 }  // namespace Mosaiq::Gameplay::Scripts

@@ -33,7 +33,9 @@ void GameplayMap::LinkSubPiece(WaitingPiece& piece) const {
 
 void GameplayMap::UpdateSubPictureHints() const {
     for (const auto& [pictureId, openerId] : subPictureIndex) {
-        const auto waitsForIt = [id = pictureId](const auto& it) { return !it->IsCompleted() && it->IdPicture() == id; };
+        const auto waitsForIt = [id = pictureId](const auto& it) {
+            return !it->IsCompleted() && it->IdPicture() == id;
+        };
         pieceData[openerId]->Beckon(std::ranges::any_of(waitingPieces, waitsForIt));
     }
 }

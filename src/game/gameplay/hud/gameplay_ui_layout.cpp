@@ -45,8 +45,9 @@ void BuildHeader(GameplayUI& ui, SceneObject& safe) {
     constexpr float kFromEdge = Theme::kMargin + Theme::kTouchSize / 2;
     Ui::IconButton(header, "home", At::Left(kFromEdge, 0)).onClick.Add(&GameplayUI::OnClickHome);
     BuildCount(ui, header);
-    ui._prizeButtonGUI = BuildPrizeButton(header, At::Centre(16, 0));
-    Ui::IconButton(header, "shop", At::Right(-kFromEdge - Theme::kTouchSize - 20, 0)).onClick.Add(&GameplayUI::OnClickShop);
+    ui._prizeButtonGUI = Ui::PrizeButton(header, At::Centre(14, 0, {340, Theme::kTouchSize}));
+    Ui::IconButton(header, "shop", At::Right(-kFromEdge - Theme::kTouchSize - 20, 0))
+        .onClick.Add(&GameplayUI::OnClickShop);
     Ui::IconButton(header, "gear", At::Right(-kFromEdge, 0)).onClick.Add(&GameplayUI::OnClickSetting);
 }
 

@@ -15,7 +15,8 @@ using namespace Gameplay::Scripts;
 constexpr float kSubPictureRadius = 28;
 
 Engine::Image& Backdrop(SceneObject& picture, std::string name, const std::string& sprite, float radius = 0) {
-    auto& image = Ui::Group(picture, std::move(name), At::Fill()).Add<Engine::Image>(Engine::Assets::LoadSprite(sprite));
+    auto& image =
+        Ui::Group(picture, std::move(name), At::Fill()).Add<Engine::Image>(Engine::Assets::LoadSprite(sprite));
     image.cornerRadius = radius;
     return image;
 }

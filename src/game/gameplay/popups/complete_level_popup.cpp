@@ -47,10 +47,7 @@ void CompleteLevelPopup::ShowStamps() const {
     rtPopup->SetHeight(rewards.empty() ? minHeight : fullHeight);
     goStamps->SetActive(!rewards.empty());
     txtNumberStamp->text = fmt::format("You got {} collectible photo{}", rewards.size(), rewards.size() > 1 ? "s" : "");
-    for (std::size_t i = 0; i < ClaimItemDisplayers.size(); ++i) {
-        ClaimItemDisplayers[i]->SetObjectActive(i < rewards.size());
-        if (i < rewards.size()) ClaimItemDisplayers[i]->SetModel(rewards[i]).Show();
-    }
+    ShowItemsIn(ClaimItemDisplayers, rewards);
 }
 
 void CompleteLevelPopup::Setup(Engine::Sprite completedPicture, std::string pictureName) const {
@@ -71,12 +68,13 @@ void CompleteLevelPopup::ClaimReward() {
     } else if (const auto record = input.CurRecord()) {
         record->ClaimExtraRewards();
     }
+    AnnounceInventoryChange();
 
     const auto popup = ShowPopup<IngameClaimedRewardPopup>();
     popup->SetItems(RewardsInCart(), "complete-level");
     popup->ShowDoubleRewardsButton(input.ModePlay == ModePlay::Medal ? kMedalMultiplier : kUsualMultiplier,
                                    "bonus_triple_reward");
-    popup->OnMultiRewardClaimed = Engine::Delegate<bool>{this, [this](bool taken) { usedMultiRewards = taken; }};
+    popup->OnMultiRewardClaimed = {this, [this](bool taken) { usedMultiRewards = taken; }};
 }
 
 CompleteLevelPopup::Frame* CompleteLevelPopup::Back() {
@@ -91,15 +89,16 @@ void CompleteLevelPopup::Leave(void (CompleteLevelPopup::*step)() const) {
 }
 
 void CompleteLevelPopup::GotoNextLevel() const {
-    StartNextLevel(nextNormalLevel);
+    LevelStarts::Normal(nextNormalLevel, LevelStarts::Lessons::None);
 }
 
 void CompleteLevelPopup::GoToHome() const {
     SceneLoader::Instance()->LoadHomeScene();
 }
 
-void CompleteLevelPopup::OnDownloadButtonClicked() {
-    OfferDownload();
+void CompleteLevelPopup::OnDownloadButtonClicked() const {
+    OfferDownload(
+        {Gameplay::Scripts::GameplayManager::Instance().Get(), &Gameplay::Scripts::GameplayManager::ScreenShot});
 }
 
 }  // namespace Mosaiq

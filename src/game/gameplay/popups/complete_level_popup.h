@@ -7,7 +7,7 @@
 #include "engine/effects/particle_system.h"
 #include "game/data/saves/levels/normal_mode_save_data.h"
 #include "game/shell/hud/hud_layers.h"
-#include "game/shell/items/simple_item_data_displayer.h"
+#include "game/shell/items/item_displayers.h"
 
 namespace Mosaiq {
 
@@ -53,7 +53,7 @@ private:
     void Leave(void (CompleteLevelPopup::*step)() const);
     void GotoNextLevel() const;
     void GoToHome() const;
-    void OnDownloadButtonClicked();
+    void OnDownloadButtonClicked() const;
 
     std::shared_ptr<NormalLevelSaveData> nextNormalLevel;
     bool usedMultiRewards = false;

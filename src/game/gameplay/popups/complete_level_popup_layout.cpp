@@ -13,7 +13,7 @@ using Engine::Track;
 using Engine::Vec2;
 
 constexpr int kStampViews = 4;
-constexpr Vec2 kStampSize{148, 148};
+constexpr float kStampSize = 148;
 
 SceneObject& CentredRow(SceneObject& parent, std::string name, At at, float spacing) {
     SceneObject& row = Ui::Group(parent, std::move(name), at);
@@ -49,10 +49,7 @@ void BuildStamps(CompleteLevelPopup& popup, SceneObject& body) {
     SceneObject& stamps = Ui::Group(body, "Stamps", At::TopRow(-1050, 240));
     popup.goStamps = stamps;
     popup.txtNumberStamp = Ui::Text(stamps, "Sentence", "", At::TopRow(-30, 60, 40), 40, Theme::kSoftInk);
-    SceneObject& row = CentredRow(stamps, "Views", At::BottomRow(90, kStampSize.y), 28);
-    for (int i = 0; i < kStampViews; ++i) {
-        popup.ClaimItemDisplayers.emplace_back(BuildItemCard(row, At::Centre(0, 0, kStampSize)));
-    }
+    popup.ClaimItemDisplayers = Ui::ItemTiles(stamps, At::BottomRow(90, kStampSize), kStampViews, false);
 }
 
 }  // namespace
@@ -61,7 +58,8 @@ void BuildCompleteLevelPopup(SceneObject& root) {
     auto& popup = root.Add<CompleteLevelPopup>();
     popup.minHeight = 1170;
     popup.fullHeight = 1410;
-    SceneObject& body = Ui::PopupBody(popup, {920, popup.fullHeight}, {"Completed!", Ui::Dismiss::Never, Theme::kReward});
+    SceneObject& body =
+        Ui::PopupBody(popup, {920, popup.fullHeight}, {"Completed!", Ui::Dismiss::Never, Theme::kReward});
     popup.rtPopup = body.RectTransform();
 
     SceneObject& frame = Ui::Card(body, "Frame", At::Top(0, -450, {536, 688}));

@@ -9,7 +9,7 @@
 #include "game/shell/prize/bonus_prize_popup.h"
 #include "game/shell/screenshot/screen_shot.h"
 #include "game/shell/settings/setting_popup.h"
-#include "game/shell/shop/shop_popup.h"
+#include "game/shell/shop/shop.h"
 #include "game/shell/sound/click_sound_trigger.h"
 #include "game/shell/sound/mq_sound_manager.h"
 #include "game/shell/sound/mq_vibration.h"

@@ -124,7 +124,9 @@ void WaitingPiece::OnAnimCompleted() const {
 
 void WaitingPiece::OnFound() {
     isCompleted = true;
-    Engine::ColorTo(*itemImg, Engine::kWhite, kColourSeconds).OnComplete(this, [this] { TrayEntry().SetActive(false); });
+    Engine::ColorTo(*itemImg, Engine::kWhite, kColourSeconds).OnComplete(this, [this] {
+        TrayEntry().SetActive(false);
+    });
 }
 
 void WaitingPiece::ChangeSprite(Engine::Sprite sprite) {

@@ -23,7 +23,7 @@ constexpr float kPanelFadeSeconds = 0.15F;
 constexpr float kPopupInSeconds = 0.28F;
 constexpr float kPopupOutSeconds = 0.14F;
 constexpr float kRibbonHeight = 132;
-constexpr float kCrossSize = 104;
+constexpr float kCrossSize = 92;
 
 void Scale(TweenAnimation& animation, SceneObject& body, float from, float to, float seconds, Ease ease) {
     auto& scale = animation.Add<TweenScale>(body.Transform(), seconds, ease);
@@ -31,13 +31,19 @@ void Scale(TweenAnimation& animation, SceneObject& body, float from, float to, f
     scale.to = Vec2(to);
 }
 
-/// A second tap on a button of a popup that is already leaving must do nothing.
-void ShieldWhileHiding(BasePopup& popup) {
+/// The second half of a double tap must do nothing, neither on a popup that the first has opened nor on one that it
+/// has closed.
+void ShieldTransitions(BasePopup& popup) {
     const Engine::Ref shield = &Sheet(popup.Owner(), "Shield", At::Fill(), Engine::kClear).Owner();
-    popup.onShowing.Add(&popup, [shield] { shield->SetActive(false); });
-    popup.onHidding.Add(&popup, [shield] {
+    const auto raise = [shield] {
         shield->Transform().SetAsLastSibling();
         shield->SetActive(true);
+    };
+    const auto lower = [shield, &popup] { shield->SetActive(popup.IsHidding()); };
+    popup.onHidding.Add(&popup, raise);
+    popup.onShowing.Add(&popup, [raise, lower, &popup] {
+        raise();
+        Engine::DelayedCall(&popup, kPopupInSeconds, lower);
     });
 }
 
@@ -77,7 +83,7 @@ SceneObject& BarePopupBody(BasePopup& popup, Vec2 size, Engine::Color backdrop) 
     auto& group = root.Add<Engine::CanvasGroup>();
     Sheet(root, "Backdrop", At::Fill(), backdrop);
     SceneObject& body = Group(root, "Body", At::Centre(0, (Services::kBannerHeight - kRibbonHeight / 2) / 2, size));
-    ShieldWhileHiding(popup);
+    ShieldTransitions(popup);
 
     popup.showAnimation = Animation(root, "Show");
     popup.showAnimation->Add<TweenFade>(group, kPopupOutSeconds).to = 1;
@@ -93,14 +99,17 @@ SceneObject& PopupBody(BasePopup& popup, Vec2 size, const PopupLook& look) {
     SceneObject& body = BarePopupBody(popup, size);
     Card(body, "Paper", At::Fill(), {.face = Theme::kPaper, .radius = 64});
 
-    const At ribbonPlace = At::TopRow(0, kRibbonHeight, kCrossSize + 16);
+    const At ribbonPlace = At::TopRow(0, kRibbonHeight, kCrossSize + 28);
     SceneObject& ribbon = Card(body, "Ribbon", ribbonPlace, CardLook::Of(look.ribbon, 60));
     popup.titleText =
         Text(ribbon, "Title", look.title, At::Fill({.left = 30, .right = 30}), Theme::kTitleText, Engine::kWhite);
     popup.titleText->wrap = false;
 
     if (look.dismiss != Dismiss::Never) {
-        popup.closeButton = RoundButton(body, "close", At::TopRight(-36, -12, Vec2(kCrossSize)), Theme::kSoftInk);
+        auto& cross = RoundButton(body, "close", At::TopRight(-40, -16, Vec2(kCrossSize)), Theme::kInk);
+        // Without a light ring it would sink into the backdrop.
+        Icon(cross.Face(), "circle", At::Fill(-10), Theme::kPaper).Transform().SetAsFirstSibling();
+        popup.closeButton = cross;
     }
     if (look.dismiss == Dismiss::ByCrossOrBackdrop) {
         popup.closeTap = popup.Transform().Children().front()->Owner().Add<Engine::Button>();

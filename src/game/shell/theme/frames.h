@@ -29,7 +29,7 @@ struct PopupLook {
 };
 
 /// Gives the popup a dimmed backdrop that takes all touches, and a paper card that scales in over it and is returned.
-/// While the popup fades out, nothing on it can be touched.
+/// While the popup comes or goes, nothing on it can be touched.
 Engine::SceneObject& PopupBody(Zeltor::OtherModules::HUD::BasePopup& popup, Engine::Vec2 size, const PopupLook& look);
 /// The same without card, ribbon or cross: the body is an empty rectangle.
 Engine::SceneObject& BarePopupBody(Zeltor::OtherModules::HUD::BasePopup& popup, Engine::Vec2 size,

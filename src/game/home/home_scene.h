@@ -1,0 +1,29 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/assets/assets.h"
+#include "engine/scene/scenes.h"
+#include "game/shell/scenes/scene_initializable.h"
+
+namespace Mosaiq {
+
+/// Opens the tab that the player has come home from, and then offers the daily reward.
+class HomeSceneInitializable : public SceneInitializable {
+public:
+    Engine::Routine IInitialize() override;
+    Engine::Routine Release() override;
+
+protected:
+    void OnDestroy() override;
+
+private:
+    static Engine::Routine CheckShowDailyReward();
+
+    /// Decoded behind the loader and held while the scene lasts, so that no list has to wait for a picture.
+    std::shared_ptr<Engine::SpriteLoad> thumbnails;
+};
+
+void BuildHomeScene(Engine::Scene& scene);
+
+}  // namespace Mosaiq
