@@ -167,8 +167,9 @@ TEST_F(Session, AResetFromInsideALevelGoesHomeWithNothingKept) {
     Tap("Reset Account");
     Tap("YES");
     AwaitHome();
-    RestartToHome();
-    EXPECT_EQ(Record("garden")->CollectedStickerNumber(), 0);
+    Restart();
+    AwaitLevel();
+    EXPECT_EQ(Count(), "0/12");
 }
 
 TEST_F(Session, ALevelThatCannotBePlayedSendsThePlayerHome) {
