@@ -125,6 +125,7 @@ Engine::Application& Driver::Game() const {
 void Driver::RunFrame() {
     app->RunFrame(std::exchange(secondsSinceFrame, 0));
     Engine::Workers::WaitUntilIdle();
+    if (afterFrame) afterFrame();
     if (!app->WantsToQuit()) return;
     const auto failure = app->Failure();
     Quit();

@@ -27,6 +27,8 @@ public:
     std::uint64_t seed = 0;
     /// Called when the outside services are in place, so a test may wrap it to prepare or replace them.
     std::function<Engine::GameDefinition()> defineGame = Mosaiq::DefineGame;
+    /// Optional: called after each frame, when what that frame wrote has been saved.
+    Engine::Action afterFrame;
 
     /// The wall clock starts at this time, local unless its kind says otherwise.
     explicit Driver(Engine::DateTime now) { device->SetNow(now); }

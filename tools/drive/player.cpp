@@ -1,7 +1,5 @@
 #include "drive/player.h"
 
-#include <stdexcept>
-
 #include "drive/inspect.h"
 #include "drive/obstacles.h"
 #include "engine/core/time.h"
@@ -28,7 +26,7 @@ constexpr float kLongestPan = 0.45F;
 class Patience {
 public:
     void Spend(const char* trouble) const {
-        if (Engine::Time::RealSeconds() > deadline) throw std::runtime_error(trouble);
+        if (Engine::Time::RealSeconds() > deadline) throw PlayerIsStuck(trouble);
     }
 
 private:
@@ -66,7 +64,7 @@ void Player::PlaceOne() {
     } else {
         game.Drag(*TouchPoint(piece->Owner()), target, kDragFrames);
     }
-    if (!piece->IsCompleted()) throw std::runtime_error("The board refused the piece " + slot->Name());
+    if (!piece->IsCompleted()) throw PlayerIsStuck("The board refused the piece " + slot->Name());
 
     // A stuck slot is completed, and a found one is gone.
     for (const Patience patience; !slot->IsCompleted() && slot->Owner().IsActiveSelf(); game.Step()) {
@@ -75,9 +73,9 @@ void Player::PlaceOne() {
 }
 
 Vec2 Player::Prepare() {
-    if (game.IsPaused()) throw std::runtime_error("The game is paused");
+    if (game.IsPaused()) throw PlayerIsStuck("The game is paused");
     for (const Patience patience;; game.Step(kLookFrames)) {
-        if (HasWon()) throw std::runtime_error("The picture is complete");
+        if (HasWon()) throw PlayerIsStuck("The picture is complete");
         patience.Spend("No piece can be placed");
         if (const auto target = Approach()) return *target;
     }

@@ -1,11 +1,18 @@
 #pragma once
 
 #include <optional>
+#include <stdexcept>
 
 #include "drive/driver.h"
 #include "game/gameplay/board/gameplay_map.h"
 
 namespace Drive {
+
+/// The built-in player has no move to make, or the game did not take the one it made.
+class PlayerIsStuck : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
 
 /// Plays the level that is on the screen. It reads the board to know where things are, and acts by touches alone.
 class Player {

@@ -61,7 +61,7 @@ TEST_F(StickerFold, MirrorsTheLiftedPartAcrossTheFoldLineInEveryDirectionAndEnds
         const Vec2 start = fold->startPoint->AnchoredPosition();
         const Vec2 move = fold->movePoint->AnchoredPosition();
         const Vec2 normal = glm::normalize(move - start);
-        for (const Vec2 point : {Vec2{100, 50}, {-100, 50}, {30, -50}}) {
+        for (const Vec2& point : {Vec2{100, 50}, {-100, 50}, {30, -50}}) {
             EXPECT_THAT(PlaceOf(*fold->imgFront, point), Near(point, 0.1F));
             const float depth = glm::dot(point - (start + move) * 0.5F, normal);
             EXPECT_THAT(PlaceOf(*fold->imgBack, point), Near(point - 2 * depth * normal, 0.1F));
@@ -70,7 +70,7 @@ TEST_F(StickerFold, MirrorsTheLiftedPartAcrossTheFoldLineInEveryDirectionAndEnds
 
         Wait(fold->moveSpeed);
         EXPECT_EQ(completions, 1);
-        for (const Vec2 corner : Engine::Rect{{-100, -50}, {200, 100}}.Corners()) EXPECT_TRUE(IsKept(corner));
+        for (const Vec2& corner : Engine::Rect{{-100, -50}, {200, 100}}.Corners()) EXPECT_TRUE(IsKept(corner));
     }
 }
 

@@ -35,7 +35,9 @@ protected:
         game.Press(Engine::Key::Back);
         EXPECT_TRUE(HomeScreenShot::Instance()->Transform().Children().empty());
     }
-    static Bitmap Read(const std::filesystem::path& file) { return Engine::Platform::Current().codecs->ReadImage(file); }
+    static Bitmap Read(const std::filesystem::path& file) {
+        return Engine::Platform::Current().codecs->ReadImage(file);
+    }
     Bitmap InGallery(const std::string& name) const {
         for (const auto& file : std::filesystem::directory_iterator(dataFolder.Path() / "gallery/Mosaiq")) {
             if (file.path().filename().string().starts_with(name + "_2026-03-05_")) return Read(file);

@@ -1,3 +1,4 @@
+#include "engine/assets/sprite_cache.h"
 #include "game/data/configs/data_configs.h"
 #include "game/data/home_input_transporter.h"
 #include "game/home/album/album_panel.h"
@@ -16,7 +17,9 @@ class LevelLists : public HomeTest {
 protected:
     static auto Normal(int index) { return Saved<NormalModeSaveData>().NormalLevels().at(index); }
     static auto Medal(int index) { return Saved<MedalModeSaveData>().Levels().at(index); }
-    static std::string PictureOn(std::string_view name) { return CardOf(name).Get<LevelCard>()->imgMap->sprite->Name(); }
+    static std::string PictureOn(std::string_view name) {
+        return CardOf(name).Get<LevelCard>()->imgMap->sprite->Name();
+    }
 
     void Redraw() {
         Tap("Hard");
@@ -52,7 +55,10 @@ TEST_F(LevelLists, EachTabShowsItsPanelAloneAndTheBackKeyLeavesItThere) {
 
 TEST_F(LevelLists, TheHeaderOpensTheShopTheSettingsAndTheConsole) {
     Tap("Medals/plus");
-    WaitFor("ShopPanel");
+    Tap("Watch");
+    WatchAd();
+    Tap("Continue");
+    EXPECT_EQ(HeaderMedals(), "20");
     Tap("gear");
     WaitFor("SettingPopup");
     game.Press(Engine::Key::Back);
@@ -83,6 +89,22 @@ TEST_F(LevelLists, CardsShowProgressAndOnlyOpenLevelsStart) {
     Tap("Little Garden");
     EXPECT_TRUE(ArriveInLevel().IsHard);
     EXPECT_EQ(Events("level_start").back(), R"({"level":"01","modeplay":"hard"})");
+}
+
+TEST_F(LevelLists, ThumbnailsAreAtHandBeforeTheyScrollInAndLeaveWithTheScene) {
+    const auto isLoaded = [] {
+        auto& cache = Engine::Global<Engine::Internal::SpriteCache>();
+        return cache.FindTexture(cache.ImageOf(ThumbnailOf(*Normal(17)))) != nullptr;
+    };
+    EXPECT_TRUE(isLoaded());
+    for (int fling = 0; fling < 8; ++fling) game.Drag({150, 700}, {150, 200});
+    game.Wait(1);
+    EXPECT_TRUE(CanTouch(Find("Harbour City")));
+
+    Redraw();
+    Tap("Little Garden");
+    ArriveInLevel();
+    EXPECT_FALSE(isLoaded());
 }
 
 TEST_F(LevelLists, UnreleasedLevelsTakeNoTapsAndInvisibleOnesAreNotDrawn) {
@@ -160,7 +182,7 @@ TEST_F(LevelLists, OnlyAdsThatAreWatchedToTheEndCountTowardsAnUnlock) {
     WaitUntilGone("1/2");
     EXPECT_THAT(TextsOn(CardOf("Desert Oasis")), ElementsAre("Desert Oasis", HasSubstr(">0</color>/")));
     // The warehouse takes the records of these ads, but remarks on their empty placement.
-    WaitUntil([this] { return log.Count("adWhere") == 2; });
+    game.Quit();
     log.TakeErrors("adWhere");
 }
 

@@ -86,7 +86,8 @@ TEST_P(HomeLooks, EveryScreenFits) {
     Check("exclusive");
 }
 
-INSTANTIATE_TEST_SUITE_P(, HomeLooks, testing::Values(Device{{540, 960}, 2}, Device{{768, 1024}, 3}, Device{{411, 960}, 2}),
+INSTANTIATE_TEST_SUITE_P(, HomeLooks,
+                         testing::Values(Device{{540, 960}, 2}, Device{{768, 1024}, 3}, Device{{411, 960}, 2}),
                          [](const auto& test) { return std::to_string(test.param.window.x); });
 
 }  // namespace

@@ -39,6 +39,7 @@ void GameplayMap::KeepViewOnPicture() const {
 }
 
 void GameplayMap::GetPanZoom(float value) {
+    if (isViewLocked) return;
     // The finger that carries a piece is no half of a pinch.
     if (std::ranges::any_of(waitingPieces, [](const auto& piece) { return piece->IsHeld(); })) return;
     const Vec2 focus = PanZoom::Focus();
@@ -49,7 +50,7 @@ void GameplayMap::GetPanZoom(float value) {
 }
 
 void GameplayMap::OnEndZoom() const {
-    SetActiveScoller(true);
+    SetActiveScoller(!isViewLocked);
     GameplayEventManager::Get().OnEndZoomScroll.Raise(*map);
 }
 
@@ -61,14 +62,15 @@ void GameplayMap::ScrollTo(const Engine::Transform& target) const {
     const Vec2 centred = view.ToLocal(content.Position()) - view.ToLocal(target.Position());
     const Vec2 now = content.AnchoredPosition();
     content.SetAnchoredPosition({scroller->horizontal ? centred.x : now.x, scroller->vertical ? centred.y : now.y});
+    KeepViewOnPicture();
 }
 
 void GameplayMap::SetToDefaultZoom(Engine::Delegate<> onCompleted) {
     // The view grows into the footer's place as the picture shrinks; at once, it would make the picture jump.
     Engine::AnchoredMoveTo(scroller->RectTransform(), {}, kZoomBackSeconds);
     Engine::SizeDeltaTo(scroller->RectTransform(), {}, kZoomBackSeconds);
-    scroller->StopMovement();
-    isMoveMap = true;
+    SetActiveScoller(false);
+    isMoveMap = isViewLocked = true;
     const auto zoom = [this](float scale) { ZoomWithScale(scale); };
     Engine::TweenValue(*this, currentScale, defaultZoomMapValue, kZoomBackSeconds, zoom).OnComplete(this, [=, this] {
         isMoveMap = false;

@@ -52,6 +52,11 @@ Engine::Sprite StickerPiece::Sprite() const {
     return pictureSprite ? Engine::Assets::LoadSprite(whiteBorderSpritePath) : itemImg->sprite;
 }
 
+void StickerPiece::SetMatch() {
+    _isMatched = true;
+    HideNumber();
+}
+
 void StickerPiece::SetCompleted() {
     _isMatched = isCompleted = true;
     itemImg->sprite = pictureSprite;

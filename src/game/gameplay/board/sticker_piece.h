@@ -67,7 +67,7 @@ public:
     Engine::SceneObject& WaitingIndexObj() const { return circleImg->Owner(); }
 
     /// A piece has been accepted for it, and is still folding.
-    void SetMatch() { _isMatched = true; }
+    void SetMatch();
     void SetCompleted();
     void Dancing();
     /// Peels the sticker off the picture and hides the slot.

@@ -30,6 +30,10 @@ public:
     void CopyTo(SceneObject& /*target*/) const override {}
 };
 
+bool IsInSubPicture(const MapFile::Slot& slot) {
+    return slot.customId >= 0;
+}
+
 HintImage& HintIcon(SceneObject& parent, const std::string& icon, At at) {
     return Ui::Group(parent, icon, at).Add<HintImage>(Ui::IconSprite(icon));
 }
@@ -44,6 +48,9 @@ Engine::Canvas& AddRaisedCanvas(SceneObject& object) {
 Engine::Label& BuildNumber(SceneObject& parent, const MapFile::Slot& source) {
     const At place = At::Centre(source.numberOffset.x, source.numberOffset.y, Vec2(source.numberSize));
     SceneObject& number = Ui::Group(parent, "Number", place);
+    auto& canvas = number.Add<Engine::Canvas>();
+    canvas.sortingOrder = Theme::kNumbersOrder;
+    canvas.overrideSorting = !IsInSubPicture(source);
     number.Add<Engine::Image>(Ui::IconSprite("circle"));
     number.Add<Engine::Image>(Ui::IconSprite("ring")).color = Theme::kSoftInk.WithAlpha(0.55F);
     auto& label = number.Add<Engine::Label>("", source.numberSize * kDigitsPerDiameter, Theme::kInk);
@@ -70,12 +77,13 @@ SceneObject& BuildHint(SceneObject& parent, Vec2 place) {
     HintIcon(hint, "circle", At::Fill());
     HintIcon(hint, "glass", At::Fill(16));
     HintImage& hand = HintIcon(hint, "hand", At::Centre(20, -110, {170, 170}));
+    auto& handFade = hand.Owner().Add<Engine::CanvasGroup>();
     hand.touchTarget = wave.touchTarget = false;
 
     auto& states = hint.Add<Engine::Animator>().states;
-    states[StickerPiece::kHintRests] = {.tracks = {Track::Alpha(hand, {{0, 0}}), Track::Alpha(wave, {{0, 0}})}};
+    states[StickerPiece::kHintRests] = {.tracks = {Track::Fade(handFade, {{0, 0}}), Track::Alpha(wave, {{0, 0}})}};
     states[StickerPiece::kHintBeckons] = {
-        .tracks = {Track::Alpha(hand, {{0, 1}}), Track::Y(hand.Transform(), {{0, -100}, {0.5F, -135}, {1, -100}}),
+        .tracks = {Track::Fade(handFade, {{0, 1}}), Track::Y(hand.Transform(), {{0, -100}, {0.5F, -135}, {1, -100}}),
                    Track::Alpha(wave, {{0, 1}, {1, 0}}), Track::Scale(wave.Transform(), {{0, 1}, {1, 3}})},
         .loop = true};
     hint.SetActive(false);
@@ -94,7 +102,7 @@ StickerPiece& BuildSlot(SceneObject& picture, const MapFile::Slot& source) {
     slot.myNumberTxt = BuildNumber(object, source);
     BuildMarker(slot);
     slot.myHitbox = AddRaisedCanvas(Ui::Sheet(object, "Hitbox", At::Fill(), Engine::kClear).Owner());
-    if (source.isSubSticker && source.customId < 0) {
+    if (source.isSubSticker && !IsInSubPicture(source)) {
         // The board's twin of a slot in a sub-picture is only counted.
         auto& unseen = object.Add<Engine::CanvasGroup>();
         unseen.alpha = 0;

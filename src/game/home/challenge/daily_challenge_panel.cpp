@@ -67,7 +67,8 @@ void DailyChallengePanel::ShowFreePlay() {
         txtTime->text = fmt::format("Remain<br>{:02}:{:02}", left.Minutes(), left.Seconds());
     };
     showWait(wait);
-    timer->Countdown(wait, showWait, [this] { Refresh(); }, true);
+    timer->Countdown(
+        wait, showWait, [this] { Refresh(); }, true);
 }
 
 void DailyChallengePanel::ShowDay(int day) const {

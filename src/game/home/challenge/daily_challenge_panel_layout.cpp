@@ -101,8 +101,8 @@ void BuildDailyChallengePanel(SceneObject& root) {
     panel.timer->stopOnDisable = true;
 
     const Ui::CardLook look{.radius = 44};
-    BuildSelectedDay(panel,
-                     Ui::Card(body, "SelectedDay", Between({0, kCalendarShare}, {1, 1}, {kMargin, 18, kMargin, 8}), look));
+    BuildSelectedDay(
+        panel, Ui::Card(body, "SelectedDay", Between({0, kCalendarShare}, {1, 1}, {kMargin, 18, kMargin, 8}), look));
     BuildCalendar(panel,
                   Ui::Card(body, "Calendar", Between({0, 0}, {1, kCalendarShare}, {kMargin, 62, kMargin, 18}), look));
 }

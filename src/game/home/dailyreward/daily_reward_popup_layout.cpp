@@ -52,7 +52,8 @@ void BuildDailyRewardPopup(SceneObject& root) {
     }
     const At wide = At::Top(0, kFirstRow - 2 * kPitch.y, {2 * kPitch.x + kDaySize.x, kDaySize.y});
     const auto box = days.emplace_back(BuildDay(body, kPlainDays, wide, -kPitch.x));
-    SceneObject& inside = Ui::Panel(box->Owner(), "Contents", At::Centre(126, -28, {572, 208}), Theme::kPanel, 28).Owner();
+    SceneObject& inside =
+        Ui::Panel(box->Owner(), "Contents", At::Centre(126, -28, {572, 208}), Theme::kPanel, 28).Owner();
     box->claimRewards = Ui::ItemTiles(inside, At::Row(14, 150), kRewardsInBox);
     for (const auto& day : days) AddClaimedMark(*day);
 

@@ -1,8 +1,8 @@
 #include "game/home/shop/payments.h"
 
 #include "game/home/shop/shop_panel.h"
-#include "game/shell/popups/message_popups.h"
 #include "game/shell/items/item_displayers.h"
+#include "game/shell/popups/message_popups.h"
 
 namespace Mosaiq {
 

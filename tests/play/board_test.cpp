@@ -1,0 +1,307 @@
+#include "engine/app/screen.h"
+#include "engine/ui/events/event_system.h"
+#include "game/data/saves/daily/bonus_prize_save_data.h"
+#include "host/graphics/batcher.h"
+#include "play/level_test.h"
+#include "support/near.h"
+
+namespace Testing {
+namespace {
+
+using namespace Mosaiq;
+using namespace Mosaiq::Gameplay::Scripts;
+using Engine::Vec2;
+using testing::ElementsAre;
+
+class Boards : public LevelTest {
+protected:
+    void StartIn(const std::string& mapId) {
+        LevelTest::StartIn(mapId);
+        GameplayEventManager::Get().OnWrongPiece.Add(this, [this] { ++wrongs; });
+    }
+
+    static float WindowPixels(float worldUnits) {
+        return worldUnits * static_cast<float>(Engine::Screen::Size().y) / Engine::Screen::kWorldHeight;
+    }
+
+    static Vec2 ViewCentre() { return CentreOf(Board().scroller->Owner()); }
+    static Vec2 PictureAt(Vec2 window) {
+        return Board().map->ToLocal(Engine::Screen::ToWorld(Engine::Screen::FromWindow(window)));
+    }
+
+    int wrongs = 0;
+};
+
+TEST_F(Boards, APieceIsSavedAndCountedWhenItHasFoldedDown) {
+    StartIn("garden");
+    player.Place(2);
+    const Engine::Ref slot = &Slot();
+    Drop(player.Prepare());
+    for (const char* moment : {"fold_1", "fold_2", "fold_3"}) {
+        game.Wait(0.09);
+        Shot(moment);
+    }
+    EXPECT_EQ(Count(), "2/12");
+    EXPECT_FALSE(Record("garden")->IsSticked(2));
+    game.Tap(CentreOf(slot->Owner()));
+    game.Tap(CentreOf(Find("Tray")));
+
+    game.Wait(1);
+    EXPECT_EQ(Count(), "3/12");
+    EXPECT_THAT(Record("garden")->CurStickerSaveDatas(), ElementsAre(0, 1, 2));
+    EXPECT_EQ(Saved<BonusPrizeSaveData>().CurPrizeSticker(), 3);
+    EXPECT_EQ(slot->itemImg->sprite, slot->pictureSprite);
+    EXPECT_THAT(slot->Transform().LocalScale(), Near(1, 1));
+    EXPECT_EQ(Find("Marker/Label").Get<Engine::Label>()->text, "4");
+    EXPECT_EQ(wrongs, 0);
+}
+
+TEST_F(Boards, TheReachOfADropGrowsWithTheZoom) {
+    StartIn("garden");
+    for (const float spread : {-300.0F, 400.0F}) {
+        Pinch(ViewCentre(), spread);
+        const Vec2 target = player.Prepare();
+        const Vec2 reach{WindowPixels(Setting().distanceVerified * Board().CurrentScale() / 3), 0};
+        const Engine::Ref piece = &Piece();
+        const Vec2 inTray = CentreOf(piece->Owner());
+
+        Drop(target + reach * 1.02F);
+        EXPECT_EQ(std::exchange(wrongs, 0), 1);
+        EXPECT_TRUE(Sees("WrongSignal"));
+        EXPECT_THAT(CentreOf(piece->Owner()), Near(inTray));
+
+        Drop(target + reach * 0.98F);
+        EXPECT_TRUE(piece->IsCompleted());
+        game.Wait(1);
+        EXPECT_FALSE(Sees("WrongSignal"));
+    }
+}
+
+TEST_F(Boards, AHeldPieceIsAsLargeAsItsSlotAndIgnoresASecondFinger) {
+    StartIn("farm");
+    Pinch(ViewCentre(), 120);
+    const float zoom = Board().CurrentScale();
+    const Vec2 target = player.Prepare();
+    game.Down(0, CentreOf(Piece().Owner()));
+    game.Move(0, ViewCentre());
+    EXPECT_THAT(Drive::WindowRect(Piece().itemImg->Owner()).size, Near(Drive::WindowRect(Slot().Owner()).size));
+
+    game.Down(1, ViewCentre() + Vec2{150, 0});
+    game.Move(0, target);
+    game.Up(1);
+    EXPECT_EQ(Board().CurrentScale(), zoom);
+    game.Up(0);
+    game.Wait(1);
+    EXPECT_EQ(Count(), "1/24");
+}
+
+TEST_F(Boards, APieceThatIsNotReallyDroppedReturnsToTheTray) {
+    StartIn("garden");
+    const Vec2 target = player.Prepare();
+    const Vec2 inTray = CentreOf(Piece().Owner());
+    const auto hold = [&] {
+        game.Down(0, inTray);
+        game.Move(0, target);
+    };
+    struct Case {
+        const char* what;
+        Engine::Action gesture;
+        int wrongs;
+    };
+    const Case cases[] = {
+        {"a tap", [&] { game.Tap(inTray); }, 0},
+        {"over the footer",
+         [&] {
+             Drop(inTray + Vec2{150, 20});
+         },
+         0},
+        {"outside the window",
+         [&] {
+             Drop({-300, -200});
+         },
+         1},
+        {"a pause", [&] { hold(), game.SetPaused(true), game.SetPaused(false); }, 0},
+    };
+    for (const Case& it : cases) {
+        it.gesture();
+        game.Step();
+        EXPECT_EQ(std::exchange(wrongs, 0), it.wrongs) << it.what;
+        EXPECT_FALSE(Piece().IsHeld()) << it.what;
+        EXPECT_THAT(CentreOf(Piece().Owner()), Near(inTray)) << it.what;
+    }
+    EXPECT_EQ(Count(), "0/12");
+}
+
+TEST_F(Boards, APinchZoomsAboutTheFingersWithinTheLimitsAndNotBehindAPopup) {
+    StartIn("city");
+    const float start = Board().CurrentScale();
+    Pinch(ViewCentre(), 60);
+    EXPECT_NEAR(Board().CurrentScale(), start + 0.6F * Setting().SpeedScaleValue, 0.001F);
+
+    const Vec2 focus = ViewCentre() + Vec2{90, -120};
+    const Vec2 before = PictureAt(focus);
+    Pinch(focus, 60);
+    game.Wait(0.5);
+    EXPECT_THAT(PictureAt(focus), Near(before, 6));
+
+    Pinch(ViewCentre(), 400);
+    EXPECT_EQ(Board().CurrentScale(), Board().maxZoomMapValue);
+    Shot("city_zoomed");
+    Pinch(ViewCentre(), -440);
+    EXPECT_EQ(Board().CurrentScale(), Board().minZoomMapValue);
+
+    Tap("gear");
+    WaitFor("Settings");
+    Pinch(ViewCentre(), 200);
+    EXPECT_EQ(Board().CurrentScale(), Board().minZoomMapValue);
+}
+
+TEST_F(Boards, EveryCornerOfThePictureCanBePannedClearOfTheHud) {
+    StartIn("city");
+    for (const Engine::Vec2i& window : {Engine::Vec2i{768, 1024}, {411, 960}}) {
+        game.Resize(window);
+        game.Wait(1);
+        Shot("city_" + std::to_string(window.x));
+        for (const float zoom : {Board().minZoomMapValue, Board().maxZoomMapValue, Board().defaultZoomMapValue}) {
+            Board().ZoomWithScale(zoom);
+            for (const Vec2& corner : Engine::Rect{{0, 0}, {1, 1}}.Corners()) {
+                for (int pull = 0; pull < 3; ++pull)
+                    game.Drag(ViewCentre(), ViewCentre() + (0.5F - corner) * 800.0F, 3);
+                game.Wait(1);
+                const Engine::Rect picture = Engine::Edges::All(4).Shrink(Drive::WindowRect(Board().map->Owner()));
+                const Vec2 point = Engine::Screen::FromWindow(picture.min + picture.size * corner);
+                const Engine::SceneObject* hit = Engine::EventSystem::Current().HitAt(point);
+                EXPECT_TRUE(hit && hit->Transform().IsWithin(*Board().map)) << window.x << " at zoom " << zoom;
+            }
+        }
+    }
+}
+
+TEST_F(Boards, TheLargestMapIsDrawnInFewCallsAndCanBeFinishedZoomedIn) {
+    StartIn("city");
+    EXPECT_LE(Host::SortIntoBatches(game.ShownList()).size(), 20U);
+    player.Place(40);
+    EXPECT_LE(Host::SortIntoBatches(game.ShownList()).size(), 20U);
+    Pinch(ViewCentre(), 400);
+    player.Finish();
+    EXPECT_EQ(wrongs, 0);
+    game.Wait(1.1);
+    EXPECT_FLOAT_EQ(Board().CurrentScale(), Board().defaultZoomMapValue);
+    EXPECT_THAT(CentreOf(Board().scroller->content->Owner()), Near(CentreOf(Board().Owner()), 1));
+}
+
+TEST_F(Boards, AHardLevelShowsNoNumbers) {
+    StartIn("farm-hard");
+    while (!Piece().IsSubPiece()) player.Place();
+    player.Prepare();
+    EXPECT_TRUE(Sees("SubPicture"));
+    EXPECT_FALSE(Sees("Marker"));
+    for (const Engine::SceneObject* number : FindAll("Number")) EXPECT_FALSE(number->GetInParents<StickerPiece>());
+}
+
+TEST_F(Boards, TheGlassAndTheCompassPointAtTheSlotOrAtTheOpenerOfItsSubPicture) {
+    StartIn("farm");
+    Pinch(ViewCentre(), 400);
+    const NavigatedArrow& arrow = *GameplayManager::Instance()->_ui->navigatedArrow;
+    const auto expectArrowAt = [&](const StickerPiece& slot) {
+        const float wanted = Engine::AngleOf(slot.Transform().Position() - arrow.objRotate->Position());
+        EXPECT_NEAR(Engine::DeltaAngle(arrow.objRotate->Rotation(), wanted), 0, 1) << slot.Name();
+    };
+    Board().OnClickNavigateToNextPiece();
+    EXPECT_EQ(arrow.timeTxt->text, "15.00");
+    expectArrowAt(Slot());
+    player.Place();
+    expectArrowAt(Slot());
+    Shot("compass");
+
+    while (!Piece().IsSubPiece()) player.Place();
+    const StickerPiece& opener = *Board().TargetOf(Piece());
+    ASSERT_TRUE(opener.HasSubPiece());
+    Board().OnClickFindPiece();
+    game.Wait(0.7);
+    Shot("glass");
+    EXPECT_TRUE(CanTouch(opener.Owner()));
+    EXPECT_THAT(CentreOf(Find("FindingCircle")), Near(CentreOf(opener.Owner())));
+    EXPECT_NE(opener.itemImg->color, Engine::kWhite);
+    Tap(opener.Owner());
+    EXPECT_EQ(opener.itemImg->color, Engine::kWhite);
+}
+
+TEST_F(Boards, ASubPieceGoesOnlyIntoItsOpenPictureWhichIsKeptAndThenRevealed) {
+    StartIn("farm");
+    while (!Piece().IsSubPiece()) player.Place();
+    game.Wait(0.6);
+    Shot("opener");
+    EXPECT_TRUE(Sees("Hint/hand"));
+    Drop(CentreOf(Slot().Owner()));
+    EXPECT_EQ(wrongs, 1);
+
+    const Engine::Ref picture = Slot().Picture();
+    const int first = Slot().Id();
+    player.Place();
+    game.Wait(0.6);
+    Shot("sub_picture");
+    EXPECT_TRUE(Record("farm")->IsSticked(first));
+    game.Press(Engine::Key::Back);
+    EXPECT_FALSE(Sees("SubPicture"));
+    EXPECT_TRUE(Sees("GameplayUI/SafeArea/AboveBanner/Footer/Tray"));
+
+    Open("farm");
+    player.Prepare();
+    const SubStickerPiece& resumed = *Slot().Picture();
+    EXPECT_FALSE(picture);
+    EXPECT_TRUE(resumed.OrderPiece(first)->IsCompleted());
+    while (Piece().IsSubPiece()) player.Place();
+    game.Wait(1);
+    EXPECT_NEAR(resumed.bgImg->fillAmount, 0.5F, 0.05F);
+    Drop(CentreOf(Slot().Owner()));
+    EXPECT_TRUE(Sees("WrongSignal")) << "the main picture takes no piece while the window is open";
+    game.Wait(2.1);
+    EXPECT_FALSE(Sees("SubPicture"));
+    EXPECT_FALSE(Sees("Hint/hand"));
+
+    player.Finish();
+    WaitFor("Completed!");
+    EXPECT_TRUE(Record("farm")->IsWon());
+}
+
+TEST_F(Boards, SeveralTrayPlacesStillCompleteThePictureOnce) {
+    StartAtHome();
+    Setting().totalWaitingPieceSpawn = 3;
+    int completions = 0;
+    GameplayEventManager::Get().OnPictureCompleted.Add(this, [&] { ++completions; });
+    Open("farm");
+    EXPECT_EQ(FindAll("TrayEntry").size(), 3U);
+    Shot("three_places");
+    player.Finish();
+    EXPECT_EQ(std::exchange(completions, 0), 1);
+
+    for (int id = 0; id < 12; ++id) Record("garden")->Stick(id);
+    Open("garden");
+    EXPECT_EQ(completions, 1) << "a map whose slots are all stuck completes at once";
+    WaitFor("Completed!");
+}
+
+TEST_F(Boards, APreviewIsFinishedAndOpensItsSubPicture) {
+    StartAtHome();
+    LevelStarts::Preview(Record("farm")->Config());
+    AwaitLevel();
+    EXPECT_EQ(Count(), "24/24");
+    EXPECT_EQ(Board().CoverImg().fillAmount, 0);
+    EXPECT_FALSE(Sees("Tray") || Sees("Hearts"));
+    Shot("preview");
+
+    Tap("Hint");
+    const auto& inner = *WaitFor("SubPicture").Get<SubStickerPiece>();
+    game.Wait(6);
+    EXPECT_EQ(inner.bgImg->fillAmount, 1);
+    EXPECT_TRUE(std::ranges::all_of(inner.stickerPieces, [](const auto& slot) { return slot->IsCompleted(); }));
+    EXPECT_FALSE(Sees("Tray") || Sees("Completed!"));
+    Tap("close");
+    Tap("home");
+    AwaitHome();
+    EXPECT_TRUE(Record("farm")->IsLocked());
+}
+
+}  // namespace
+}  // namespace Testing

@@ -1,0 +1,58 @@
+#include "play/level_test.h"
+
+#include "support/analytics_file.h"
+
+namespace Testing {
+
+using namespace Mosaiq;
+using Engine::Vec2;
+
+std::shared_ptr<NormalLevelSaveData> LevelTest::Record(const std::string& mapId) {
+    const auto& list = Saved<NormalModeSaveData>().ListOf(mapId.ends_with("-hard"));
+    return list.Find([&](const auto& level) { return level->Config().GameplayMap == mapId; });
+}
+
+void LevelTest::Open(const std::string& mapId) {
+    if (Record(mapId)->IsLocked()) Record(mapId)->ForceUnlockLevel(true);
+    LevelStarts::Normal(Record(mapId), LevelStarts::Lessons::None);
+    AwaitLevel();
+}
+
+void LevelTest::OpenChallenge(int mapIndex) {
+    const auto day = Saved<DailyChallengeModeSaveData>().GetDailyChallenge(5);
+    day->SetMapIndex(mapIndex);
+    LevelStarts::Challenge(day);
+    AwaitLevel();
+}
+
+void LevelTest::DoubleTap(std::string_view what) {
+    game.Wait(0.5);
+    const Vec2 at = CentreOf(Find(what));
+    game.Tap(at);
+    game.Tap(at);
+}
+
+long LevelTest::Tracked(std::string_view text) {
+    return std::ranges::count_if(AnalyticsLines("product"), [text](const Engine::Json& line) {
+        return line.dump().find(text) != std::string::npos;
+    });
+}
+
+std::string LevelTest::Count() {
+    return Find("Count/Collected").Get<Engine::Label>()->text + "/" + Find("Count/Total").Get<Engine::Label>()->text;
+}
+
+void LevelTest::Pinch(Vec2 centre, float spread) {
+    const Vec2 reach{std::max(-spread / 2, 0.0F) + 30, 0};
+    const Vec2 step{spread / 4, 0};
+    game.Down(0, centre - reach);
+    game.Down(1, centre + reach);
+    for (const float part : {1.0F, 2.0F}) {
+        game.Move(0, centre - reach - step * part);
+        game.Move(1, centre + reach + step * part);
+    }
+    game.Up(1);
+    game.Up(0);
+}
+
+}  // namespace Testing

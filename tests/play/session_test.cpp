@@ -1,0 +1,204 @@
+#include "game/data/home_input_transporter.h"
+#include "game/shell/scenes/scene_loader.h"
+#include "modules/inventory/item_inventory_controller.h"
+#include "play/level_test.h"
+
+namespace Testing {
+namespace {
+
+using namespace Mosaiq;
+using ItemInventoryConstantID::MEDAL_ID;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+constexpr auto kAd = "Ad placeholder";
+
+class Session : public LevelTest {
+protected:
+    void Win() {
+        player.Finish();
+        WaitFor("Completed!");
+    }
+
+    static std::int64_t MedalsOf(const MedalLevelConfigData& level) {
+        std::int64_t medals = 0;
+        for (const auto& reward : level.ClaimRewards) medals += reward->Id() == MEDAL_ID ? reward->Amount() : 0;
+        return medals;
+    }
+};
+
+TEST_F(Session, FromTheFirstLaunchThroughALevelAndItsClaimToHomeAndAllIsSaved) {
+    FirstLaunch();
+    const std::int64_t medals = Medals() + MedalsOf(Record("garden")->Config());
+    player.Finish();
+    EXPECT_FALSE(Sees("Tray"));
+    game.Wait(2);
+    EXPECT_NEAR(Board().CoverImg().fillAmount, 0.5F, 0.03F);
+    game.Wait(2.9);
+    EXPECT_FALSE(Sees("Completed!"));
+    WaitFor("Completed!", 0.3);
+    EXPECT_TRUE(Sees("Little Garden"));
+    EXPECT_TRUE(Sees("You got 2 collectible photos"));
+
+    DoubleTap("Claim");
+    WaitFor("x3 Reward");
+    Tap("Continue");
+    Tap("Claim");
+    Shot("claimed");
+    Tap("Buttons/home");
+    Tap("Close ad");
+    AwaitHome();
+    EXPECT_EQ(Medals(), medals);
+
+    RestartToHome();
+    EXPECT_EQ(Record("garden")->State(), LevelState::Completed);
+    EXPECT_EQ(Record("reef")->State(), LevelState::Unlocked);
+    EXPECT_EQ(Medals(), medals);
+    for (const int stamp : Record("garden")->Config().StampRewards) EXPECT_EQ(OwnedAmount(stamp), 1);
+}
+
+TEST_F(Session, ATripledRewardSparesTheInterstitialOnTheWayToTheNextLevel) {
+    StartIn("garden");
+    const std::int64_t medals = Medals() + 3 * MedalsOf(Record("garden")->Config());
+    Win();
+    EXPECT_EQ(HomeInputTransporter::Current().ScrollToNormalLevel, Record("reef"));
+    Tap("Claim");
+    Tap("x3 Reward");
+    WatchAd();
+    Tap("Continue");
+    game.Wait(4);
+    DoubleTap("Next");
+    AwaitLevel();
+    EXPECT_FALSE(Sees(kAd));
+    EXPECT_EQ(Count(), "0/16");
+    EXPECT_EQ(Medals(), medals);
+}
+
+TEST_F(Session, HardAndMedalLevelsEndWithoutStampsOrANextButton) {
+    StartIn("garden-hard");
+    Win();
+    EXPECT_FALSE(Sees("Next") || Sees("Stamps"));
+
+    const auto level = Saved<MedalModeSaveData>().Levels().front();
+    level->ForceUnlockLevel(true);
+    LevelStarts::Medal(level);
+    AwaitLevel();
+    Win();
+    game.Wait(3);
+    Shot("medal_won");
+    EXPECT_TRUE(level->IsWon());
+    EXPECT_FALSE(Sees("Next") || Sees("Stamps"));
+    EXPECT_EQ(HomeInputTransporter::Current().PreModePlay, ModePlay::Medal);
+    EXPECT_EQ(HomeInputTransporter::Current().ScrollToMedalLevel, level);
+    Tap("Claim");
+    WaitFor("x2 Reward");
+}
+
+TEST_F(Session, TheDownloadButtonSavesThePictureAfterAnAd) {
+    StartIn("farm");
+    Win();
+    Tap("download");
+    WatchAd();
+    WaitFor("A new picture, go to gallery");
+    std::vector<std::string> saved;
+    for (const auto& file : std::filesystem::directory_iterator(Engine::App::DataFolder() / "gallery/Mosaiq")) {
+        saved.push_back(file.path().filename());
+    }
+    EXPECT_THAT(saved, ElementsAre(HasSubstr("NoName_2026-03-05_")));
+}
+
+TEST_F(Session, AMoveThatIsStillFoldingSurvivesEveryWayOfLeaving) {
+    StartAtHome();
+    const std::vector<Engine::Action> ways{
+        [&] { Restart(); },
+        [&] { game.SetPaused(true), Restart(); },
+        [&] { game.Press(Engine::Key::Back), Tap("Close ad"); },
+    };
+    for (std::size_t placed = 0; placed < ways.size(); ++placed) {
+        Open("reef");
+        EXPECT_EQ(Count(), std::to_string(placed) + "/16");
+        game.Wait(3);
+        Drop(player.Prepare());
+        ways[placed]();
+        AwaitHome();
+    }
+    EXPECT_THAT(Record("reef")->CurStickerSaveDatas(), ElementsAre(0, 1, 2));
+}
+
+TEST_F(Session, TheBackKeyClosesAPopupFirstAndLeavingIsReportedOnce) {
+    StartIn("garden");
+    game.Wait(3);
+    for (const char* button : {"gear", "shop", "Prize"}) {
+        Tap(button);
+        WaitFor("Body/close");
+        game.Press(Engine::Key::Back);
+        WaitUntilGone("Body/close");
+        EXPECT_FALSE(Sees(kAd) || SceneLoader::Instance()->IsSwitching()) << button;
+    }
+    DoubleTap("home");
+    for (int press = 0; press < 5; ++press) game.Press(Engine::Key::Back);
+    AwaitHome();
+    EXPECT_EQ(Tracked("lose"), 1);
+}
+
+TEST_F(Session, NothingThePlayerDoesDuringTheSweepLosesTheEndPopup) {
+    StartIn("garden");
+    player.Finish();
+    const Engine::Vec2 home = CentreOf(Find("home"));
+    while (!Sees("Completed!")) {
+        game.Press(Engine::Key::Back);
+        game.Tap(home);
+        game.Drag({270, 500}, {100, 300}, 3);
+        Pinch({270, 450}, 80);
+        ASSERT_FALSE(SceneLoader::Instance()->IsSwitching());
+    }
+    EXPECT_EQ(Board().CoverImg().fillAmount, 0);
+    EXPECT_FLOAT_EQ(Board().CurrentScale(), Board().defaultZoomMapValue);
+    EXPECT_EQ(Tracked("lose"), 0);
+    game.Press(Engine::Key::Back);
+    AwaitHome();
+}
+
+TEST_F(Session, AResetFromInsideALevelGoesHomeWithNothingKept) {
+    StartIn("garden");
+    player.Place(2);
+    Drop(player.Prepare());
+    Tap("gear");
+    Tap("Reset Account");
+    Tap("YES");
+    AwaitHome();
+    Restart();
+    AwaitLevel();
+    EXPECT_EQ(Count(), "0/12");
+}
+
+TEST_F(Session, ALevelThatCannotBePlayedSendsThePlayerHome) {
+    StartAtHome();
+    struct Case {
+        ModePlay mode;
+        const char* map;
+        const char* error;
+    };
+    for (const Case& it : {Case{ModePlay::None, "", "no level"}, Case{ModePlay::Medal, "", "no level"},
+                           Case{ModePlay::Preview, "atlantis", "maps/atlantis/map.json"}}) {
+        auto& input = GameplayInputTransporter::Reset();
+        input.ModePlay = it.mode;
+        input.PreviewGameplayMap = it.map;
+        SceneLoader::Instance()->LoadGameplayScene();
+        AwaitHome();
+        EXPECT_EQ(log.TakeErrors(it.error), 1) << it.error;
+        EXPECT_FALSE(Engine::Scenes::IsLoaded(kGameplayScene) || Engine::Scenes::IsLoaded(kLoaderScene));
+    }
+}
+
+TEST_F(Session, AToolShowsItsCountOrThatAnAdPaysForIt) {
+    StartIn("garden");
+    Inventory::ItemInventoryController::Instance().Remove(ItemInventoryConstantID::GLASS_ID, 1);
+    Give(ItemInventoryConstantID::COMPASS_ID, 2);
+    EXPECT_TRUE(Sees("glass/Face/Ad"));
+    EXPECT_FALSE(Sees("glass/Face/Number") || Sees("compass/Face/Ad"));
+    EXPECT_EQ(Find("compass/Face/Number/Label").Get<Engine::Label>()->text, "3");
+}
+
+}  // namespace
+}  // namespace Testing

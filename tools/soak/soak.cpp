@@ -1,0 +1,42 @@
+#include "soak/soak.h"
+
+#include <stdexcept>
+
+#include "engine/core/log.h"
+#include "game/shell/scenes/scene_loader.h"
+
+namespace Soak {
+
+ExceptionWatch::ExceptionWatch() {
+    Engine::Log::Redirect([this](Engine::Log::Level, std::string_view line) {
+        const std::scoped_lock lock(mutex);
+        if (first.empty() && line.starts_with("Exception: ")) first = line;
+    });
+}
+
+ExceptionWatch::~ExceptionWatch() {
+    Engine::Log::Redirect({});
+}
+
+void ExceptionWatch::ThrowIfAny() {
+    const std::scoped_lock lock(mutex);
+    if (!first.empty()) throw std::runtime_error(first);
+}
+
+Drive::Driver MakeGame(const std::filesystem::path& dataFolder, std::uint64_t seed) {
+    Drive::Driver game(Engine::DateTime::Parse("2026-03-05T14:07:09").value());
+    game.options.dataFolder = dataFolder;
+    game.seed = seed;
+    return game;
+}
+
+void WaitForScene(Drive::Driver& game) {
+    constexpr int kPatienceFrames = 30 * Drive::Driver::kFramesPerSecond;
+    for (int frame = 0; frame < kPatienceFrames; ++frame, game.Step()) {
+        const Mosaiq::SceneLoader& loader = *Mosaiq::SceneLoader::Instance();
+        if (!loader.IsSwitching() && loader.CurrentScene() != Mosaiq::kStartUpScene) return;
+    }
+    throw std::runtime_error("The game reached no scene");
+}
+
+}  // namespace Soak

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <cstdint>
+#include <mutex>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "drive/driver.h"
+
+/// Long, seeded trials of the promise that the game loses nothing. Each returns one line of figures, and throws at
+/// the first broken promise.
+namespace Soak {
+
+/// The trial's own chance, apart from the game's.
+class Dice {
+public:
+    explicit Dice(std::uint64_t seed) : bits(seed) {}
+
+    /// From 0 up to but not including `count`.
+    int Below(std::size_t count) { return static_cast<int>(bits() % count); }
+    bool OneIn(int count) { return Below(count) == 0; }
+    float Between(float min, float max) { return Engine::Lerp(min, max, static_cast<float>(Below(10'001)) / 10'000); }
+    template <class Collection>
+    auto& Pick(Collection& collection) {
+        return *std::next(std::begin(collection), Below(std::size(collection)));
+    }
+
+private:
+    std::mt19937_64 bits;
+};
+
+/// Silences the log while it lives, and remembers the first exception that the engine logged.
+class ExceptionWatch {
+public:
+    ExceptionWatch();
+    ~ExceptionWatch();
+
+    void ThrowIfAny();
+
+private:
+    std::mutex mutex;
+    std::string first;
+};
+
+/// A game that is ready to start on this folder, always at the same time of the same day.
+Drive::Driver MakeGame(const std::filesystem::path& dataFolder, std::uint64_t seed);
+/// Runs frames until no switch is under way, which after a start is in the home scene or the first level.
+void WaitForScene(Drive::Driver& game);
+
+/// Random taps, drags, pinches, keys, pauses, clock jumps, network changes and failing ads.
+std::string RunMonkey(std::uint64_t seed, int events);
+/// Kills the playing game at random moments.
+std::string RunKills(std::uint64_t seed, int kills);
+/// Starts the game on damaged saves, store files and gateway replies.
+std::string RunMutations(std::uint64_t seed, int mutations);
+
+}  // namespace Soak
