@@ -12,6 +12,10 @@ void FadingLesson::Show() {
     animator->Play(kPlay);
 }
 
+void FadingLesson::Hide() {
+    if (animator->PlayingState() != kStop) animator->Play(kStop);
+}
+
 void TutorialClickBinocular::Hide() {
     FadingLesson::Hide();
     OnHide();

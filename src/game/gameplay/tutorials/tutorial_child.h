@@ -29,7 +29,7 @@ public:
     Engine::Ref<Engine::Animator> animator;
 
     void Show() override;
-    void Hide() override { animator->Play(kStop); }
+    void Hide() override;
     /// For the end of the fade.
     void HideAnim() const { SetObjectActive(false); }
 };
