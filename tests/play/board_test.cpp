@@ -110,8 +110,16 @@ TEST_F(Boards, APieceThatIsNotReallyDroppedReturnsToTheTray) {
     };
     const Case cases[] = {
         {"a tap", [&] { game.Tap(inTray); }, 0},
-        {"over the footer", [&] { Drop(inTray + Vec2{150, 20}); }, 0},
-        {"outside the window", [&] { Drop({-300, -200}); }, 1},
+        {"over the footer",
+         [&] {
+             Drop(inTray + Vec2{150, 20});
+         },
+         0},
+        {"outside the window",
+         [&] {
+             Drop({-300, -200});
+         },
+         1},
         {"a pause", [&] { hold(), game.SetPaused(true), game.SetPaused(false); }, 0},
     };
     for (const Case& it : cases) {
@@ -157,7 +165,8 @@ TEST_F(Boards, EveryCornerOfThePictureCanBePannedClearOfTheHud) {
         for (const float zoom : {Board().minZoomMapValue, Board().maxZoomMapValue, Board().defaultZoomMapValue}) {
             Board().ZoomWithScale(zoom);
             for (const Vec2& corner : Engine::Rect{{0, 0}, {1, 1}}.Corners()) {
-                for (int pull = 0; pull < 3; ++pull) game.Drag(ViewCentre(), ViewCentre() + (0.5F - corner) * 800.0F, 3);
+                for (int pull = 0; pull < 3; ++pull)
+                    game.Drag(ViewCentre(), ViewCentre() + (0.5F - corner) * 800.0F, 3);
                 game.Wait(1);
                 const Engine::Rect picture = Engine::Edges::All(4).Shrink(Drive::WindowRect(Board().map->Owner()));
                 const Vec2 point = Engine::Screen::FromWindow(picture.min + picture.size * corner);
@@ -172,7 +181,6 @@ TEST_F(Boards, TheLargestMapIsDrawnInFewCallsAndCanBeFinishedZoomedIn) {
     StartIn("city");
     EXPECT_LE(Host::SortIntoBatches(game.ShownList()).size(), 20U);
     player.Place(40);
-    RecordProperty("drawCalls", Host::SortIntoBatches(game.ShownList()).size());
     EXPECT_LE(Host::SortIntoBatches(game.ShownList()).size(), 20U);
     Pinch(ViewCentre(), 400);
     player.Finish();

@@ -182,8 +182,9 @@ TEST_F(Session, AResetFromInsideALevelGoesHomeWithNothingKept) {
     Tap("Reset Account");
     Tap("YES");
     AwaitHome();
-    RestartToHome();
-    EXPECT_EQ(Record("garden")->CollectedStickerNumber(), 0);
+    Restart();
+    AwaitLevel();
+    EXPECT_EQ(Count(), "0/12");
 }
 
 TEST_F(Session, ALevelThatCannotBePlayedSendsThePlayerHome) {
@@ -193,8 +194,7 @@ TEST_F(Session, ALevelThatCannotBePlayedSendsThePlayerHome) {
         const char* map;
         const char* error;
     };
-    for (const Case& it : {Case{ModePlay::None, "", "no level"},
-                           Case{ModePlay::Medal, "", "no level"},
+    for (const Case& it : {Case{ModePlay::None, "", "no level"}, Case{ModePlay::Medal, "", "no level"},
                            Case{ModePlay::Preview, "atlantis", "maps/atlantis/map.json"}}) {
         auto& input = GameplayInputTransporter::Reset();
         input.ModePlay = it.mode;

@@ -80,7 +80,7 @@ public:
     void GetPanZoom(float value);
     void Zoom(float increment) { GetPanZoom(increment); }
     void SetActiveScoller(bool active) const { scroller->SetEnabled(active); }
-    /// Brings the target to the middle of the view.
+    /// Brings the target as near to the middle of the view as the picture's edges allow.
     void ScrollTo(const Engine::Transform& target) const;
     /// Shows the whole picture again, over a second, and keeps it so whatever the fingers do.
     void SetToDefaultZoom(Engine::Delegate<> onCompleted);

@@ -62,6 +62,7 @@ void GameplayMap::ScrollTo(const Engine::Transform& target) const {
     const Vec2 centred = view.ToLocal(content.Position()) - view.ToLocal(target.Position());
     const Vec2 now = content.AnchoredPosition();
     content.SetAnchoredPosition({scroller->horizontal ? centred.x : now.x, scroller->vertical ? centred.y : now.y});
+    KeepViewOnPicture();
 }
 
 void GameplayMap::SetToDefaultZoom(Engine::Delegate<> onCompleted) {

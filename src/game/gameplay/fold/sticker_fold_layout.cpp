@@ -23,8 +23,6 @@ Engine::Image& Side(SceneObject& page, std::string name, Engine::Color color, Ve
 
 void BuildStickerFold(SceneObject& root) {
     auto& fold = root.Add<StickerFoldAnimation>();
-    fold.moveSpeed = 0.5F;
-    fold.moveEase = Engine::Ease::InOutSine;
 
     SceneObject& holder = root.AddChild("Holder");
     fold.rtHolder = holder.RectTransform();

@@ -15,7 +15,7 @@ void BuildTrayEntry(Engine::SceneObject& root) {
     root.RectTransform().SetSize(kEntrySize);
     root.Add<Engine::LayoutElement>().width = {.preferred = kEntrySize.x};
     Engine::Image& backing = Ui::Picture(root, "Backing", At::Fill());
-    backing.color = Theme::kInk.WithAlpha(0.16F);
+    backing.color = Theme::kInk;
 
     Engine::SceneObject& object = Ui::Group(Ui::Group(root, "Holder", At::Fill()), "Piece", At::Fill());
     auto& piece = object.Add<WaitingPiece>();
@@ -31,7 +31,8 @@ void BuildTrayEntry(Engine::SceneObject& root) {
     piece.animSpawnName = "Spawn";
     piece._animator = object.Add<Engine::Animator>();
     piece._animator->states[piece.animSpawnName] = {
-        .tracks = {Engine::Track::Scale(piece.itemImg->Transform(), {{0, 0.5F}, {0.13F, 1.12F}, {0.24F, 1}})}};
+        .tracks = {Engine::Track::Scale(piece.itemImg->Transform(), {{0, 0.5F}, {0.13F, 1.12F}, {0.24F, 1}}),
+                   Engine::Track::Alpha(backing, {{0.1F, 0}, {0.24F, 0.16F}})}};
 }
 
 }  // namespace Mosaiq::Gameplay::Scripts

@@ -31,10 +31,13 @@ void WaitingPiece::Setup(int id, Engine::Sprite sprite, Engine::Transform* mapPa
 }
 
 void WaitingPiece::TakeNumber(Engine::SceneObject& indexObj) {
-    Engine::Transform& marker = indexObj.Transform();
-    const Engine::Vec2 place = marker.LocalPosition();
+    Engine::RectTransform& marker = indexObj.RectTransform();
+    const Engine::Rect backing = coverBlurImg->RectTransform().LocalRect();
+    // As an anchor, the place holds when the tray makes room for more pieces.
+    const Engine::Vec2 place = (backing.ClosestPoint(marker.LocalPosition()) - backing.min) / backing.size;
     marker.SetParent(&Transform(), Engine::Keep::LocalPlacement);
-    marker.SetLocalPosition(coverBlurImg->RectTransform().LocalRect().ClosestPoint(place));
+    marker.SetAnchors(place, place);
+    marker.SetAnchoredPosition({});
     marker.SetLocalScale(kNumberScale);
     myIndexObj = indexObj;
     ShowNumber(true);
