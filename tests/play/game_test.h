@@ -6,6 +6,8 @@
 #include "game/data/items/items.h"
 #include "game/data/saves/save_module.h"
 #include "play/play_test.h"
+#include "standins/ads/local_mediation.h"
+#include "support/stand_in.h"
 
 namespace Testing {
 
@@ -24,6 +26,7 @@ protected:
     void WaitForScene(int sceneIndex);
     /// Watches the rewarded ad that is up, or is about to be, and collects.
     void WatchAd();
+    static StandIns::LocalMediation& Ads() { return StandIn<Services::MediationSdk, StandIns::LocalMediation>(); }
 
     static std::int64_t Medals() { return Mosaiq::OwnedAmount(Mosaiq::ItemInventoryConstantID::MEDAL_ID); }
     static std::int64_t Glasses() { return Mosaiq::OwnedAmount(Mosaiq::ItemInventoryConstantID::GLASS_ID); }

@@ -1,5 +1,7 @@
 #include "play/level_test.h"
 
+#include "support/analytics_file.h"
+
 namespace Testing {
 
 using namespace Mosaiq;
@@ -14,6 +16,26 @@ void LevelTest::Open(const std::string& mapId) {
     if (Record(mapId)->IsLocked()) Record(mapId)->ForceUnlockLevel(true);
     LevelStarts::Normal(Record(mapId), LevelStarts::Lessons::None);
     AwaitLevel();
+}
+
+void LevelTest::OpenChallenge(int mapIndex) {
+    const auto day = Saved<DailyChallengeModeSaveData>().GetDailyChallenge(5);
+    day->SetMapIndex(mapIndex);
+    LevelStarts::Challenge(day);
+    AwaitLevel();
+}
+
+void LevelTest::DoubleTap(std::string_view what) {
+    game.Wait(0.5);
+    const Vec2 at = CentreOf(Find(what));
+    game.Tap(at);
+    game.Tap(at);
+}
+
+long LevelTest::Tracked(std::string_view text) {
+    return std::ranges::count_if(AnalyticsLines("product"), [text](const Engine::Json& line) {
+        return line.dump().find(text) != std::string::npos;
+    });
 }
 
 std::string LevelTest::Count() {

@@ -21,6 +21,8 @@ protected:
     void AwaitHome() { WaitForScene(Mosaiq::kHomeScene); }
     /// Unlocks the level of this map, "farm" or "farm-hard", and starts it without lessons.
     void Open(const std::string& mapId);
+    /// Starts today's challenge on the map at this position of the list.
+    void OpenChallenge(int mapIndex = 0);
     /// As a player who has had every lesson.
     void StartIn(const std::string& mapId) {
         StartAtHome();
@@ -39,6 +41,10 @@ protected:
     void Drop(Engine::Vec2 at) { game.Drag(CentreOf(Piece().Owner()), at, 3); }
     /// Two fingers side by side, which spread by this many pixels.
     void Pinch(Engine::Vec2 centre, float spread);
+    void DoubleTap(std::string_view what);
+
+    /// How many of the tracked events hold this text in their name or their parameters.
+    static long Tracked(std::string_view text);
 
     Drive::Player player{game};
 };

@@ -2,7 +2,6 @@
 #include "game/shell/scenes/scene_loader.h"
 #include "modules/inventory/item_inventory_controller.h"
 #include "play/level_test.h"
-#include "support/analytics_file.h"
 
 namespace Testing {
 namespace {
@@ -21,24 +20,10 @@ protected:
         WaitFor("Completed!");
     }
 
-    void DoubleTap(std::string_view what) {
-        game.Wait(0.5);
-        const Engine::Vec2 at = CentreOf(Find(what));
-        game.Tap(at);
-        game.Tap(at);
-    }
-
     static std::int64_t MedalsOf(const MedalLevelConfigData& level) {
         std::int64_t medals = 0;
         for (const auto& reward : level.ClaimRewards) medals += reward->Id() == MEDAL_ID ? reward->Amount() : 0;
         return medals;
-    }
-
-    /// How many of the tracked events hold this text in their name or their parameters.
-    static long Tracked(std::string_view text) {
-        return std::ranges::count_if(AnalyticsLines("product"), [text](const Engine::Json& line) {
-            return line.dump().find(text) != std::string::npos;
-        });
     }
 };
 

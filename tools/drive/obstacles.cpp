@@ -15,6 +15,8 @@ namespace {
 constexpr std::array kWaysPast = std::to_array<std::string_view>({
     "/Body/close",
     "/Close ad",
+    "/Body/No thanks",
+    "/Spot/Try it",
     "/Accept",
 });
 

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/math.h"
 #include "engine/platform/bitmap.h"
@@ -19,10 +20,14 @@ public:
 
     TextureId Id() const { return id; }
     Vec2i Size() const { return size; }
+    /// Whether it is more than half opaque there, to within a few pixels. From its top left corner, 0 to 1.
+    bool IsOpaqueAt(Vec2 uv) const;
 
 private:
     std::weak_ptr<class Renderer> renderer;
     Vec2i size;
+    /// Rows of square cells, from the top.
+    std::vector<std::vector<bool>> opaque;
     TextureId id;
 };
 
@@ -40,6 +45,8 @@ struct SpriteData {
 
     /// The last part of the path: "medal".
     std::string Name() const { return path.substr(path.rfind('/') + 1); }
+    /// From its bottom left corner, 0 to 1.
+    bool IsOpaqueAt(Vec2 point) const { return texture->IsOpaqueAt(uv.min + uv.size * Vec2{point.x, 1 - point.y}); }
 };
 
 /// Empty means no sprite.

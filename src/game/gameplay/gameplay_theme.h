@@ -16,5 +16,7 @@ constexpr int kNumbersOrder = kBoardOrder + 1;
 constexpr int kAboveStickersOrder = kNumbersOrder + 1;
 constexpr auto kSubPictureOrder = static_cast<Order>(kHeaderOrder + 10);
 constexpr int kHeldPieceOrder = kSubPictureOrder + 10;
+/// Stars, lessons and the coffee break: over the whole level, and under its popups.
+constexpr auto kOverlayOrder = static_cast<Order>(kHeldPieceOrder + 10);
 
 }  // namespace Mosaiq::Theme

@@ -4,7 +4,6 @@
 
 #include "engine/ui/label.h"
 #include "support/analytics_file.h"
-#include "support/stand_in.h"
 
 namespace Testing {
 
@@ -48,10 +47,6 @@ void HomeTest::DoubleTap(const Engine::SceneObject& object) {
 void HomeTest::SetMedals(std::int64_t amount) {
     Inventory::ItemData(ItemInventoryConstantID::MEDAL_ID, Medals()).Remove();
     Give(ItemInventoryConstantID::MEDAL_ID, amount);
-}
-
-StandIns::LocalMediation& HomeTest::Ads() {
-    return StandIn<Services::MediationSdk, StandIns::LocalMediation>();
 }
 
 HomeTest::Texts HomeTest::Events(std::string_view name) {

@@ -10,7 +10,6 @@
 #include "game/shell/hud/hud_layers.h"
 #include "game/shell/scenes/scene_loader.h"
 #include "play/game_test.h"
-#include "standins/ads/local_mediation.h"
 
 namespace Testing {
 
@@ -39,7 +38,6 @@ protected:
 
     static void SetMedals(std::int64_t amount);
     static void Grant(int sticker) { Give(sticker, 1); }
-    static StandIns::LocalMediation& Ads();
     /// The parameters of the analytics events of this name, as JSON, the oldest first.
     static Texts Events(std::string_view name);
 };

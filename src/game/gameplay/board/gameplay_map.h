@@ -93,6 +93,8 @@ protected:
     void OnAppPause(bool paused) override;
     void OnAppQuit() override { FinishFolds(); }
 
+    /// A challenge leaves its last sticker on the picture.
+    int PiecesToComplete() const { return TotalPiece() - (mode == ModePlay::Challenge ? 1 : 0); }
     void SetTotalStickerCompleted(int count);
     /// Deals the next piece, counting on the way the slots that were already stuck, or completes the picture.
     void CreateNextPiece();
@@ -107,12 +109,11 @@ protected:
     void ArrowNavigateToNextPiece() const;
 
     Engine::Ref<const GameplaySetting> _setting;
+    Engine::Ref<GameplayUI> _ui;
     Engine::Ref<NavigatedArrow> arrow;
     Engine::Ref<FindingPieceCircle> findingCircle;
 
 private:
-    /// A challenge leaves its last sticker on the picture.
-    int PiecesToComplete() const { return TotalPiece() - (mode == ModePlay::Challenge ? 1 : 0); }
     WaitingPiece& AddTrayPiece();
     void OnCreatePiece();
     void CreateChallengePiece();
@@ -131,6 +132,7 @@ private:
     void UpdateSubPictureHints() const;
     void OnCheckSubSticker(const StickerPiece& slot) const;
     void GetSubPictureHoldeHide();
+    Engine::Routine CooldownTimeAdsPopup();
 
     void SetupZoom();
     void KeepViewOnPicture() const;
@@ -138,7 +140,6 @@ private:
     void OnEndZoom() const;
     static void GetScrollDrag(Engine::Vec2 value) { GameplayEventManager::Get().OnScrollChanged.Raise(value); }
 
-    Engine::Ref<GameplayUI> _ui;
     Engine::Ref<WrongSignal> wrongSignalItem;
     Engine::Ref<SubPictureHolder> subPictureHolder;
     ModePlay mode = ModePlay::None;
@@ -158,6 +159,8 @@ private:
     std::vector<Engine::Ref<SubStickerPiece>> subPictures;
     /// From a sub-picture's id to that of the slot that opens it.
     std::map<int, int> subPictureIndex;
+    /// Whether closing a sub-picture may start a coffee break.
+    bool hasAdsPopup = true;
 
     float currentScale = 1;
     float minScale = 1;

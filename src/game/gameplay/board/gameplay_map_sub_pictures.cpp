@@ -1,7 +1,13 @@
 // The pictures inside stickers, and the pieces that go into them.
 #include "game/gameplay/board/gameplay_map.h"
+#include "game/gameplay/session/gameplay_manager.h"
 
 namespace Mosaiq::Gameplay::Scripts {
+namespace {
+
+constexpr float kAdsCooldownSeconds = 30;
+
+}  // namespace
 
 void GameplayMap::CreateSubPicture(int slotId) {
     StickerPiece& opener = *pieceData[slotId];
@@ -48,6 +54,14 @@ void GameplayMap::OnCheckSubSticker(const StickerPiece& slot) const {
 
 void GameplayMap::GetSubPictureHoldeHide() {
     _ui->MoveWaitingAreaToDefault();
+    const auto coolDown = [this] { StartRoutine(CooldownTimeAdsPopup()); };
+    if (hasAdsPopup) GameplayManager::Instance()->PlayCoffeTime({this, coolDown});
+}
+
+Engine::Routine GameplayMap::CooldownTimeAdsPopup() {
+    hasAdsPopup = false;
+    co_await Engine::Seconds(kAdsCooldownSeconds);
+    hasAdsPopup = true;
 }
 
 }  // namespace Mosaiq::Gameplay::Scripts

@@ -1,6 +1,6 @@
 #include "game/gameplay/hud/gameplay_ui.h"
 
-#include "engine/tween/tween.h"
+#include "engine/tween/transform_tweens.h"
 #include "game/data/items/items.h"
 #include "game/gameplay/gameplay_theme.h"
 #include "game/shell/prize/prize_button_gui.h"
@@ -10,6 +10,7 @@ namespace Mosaiq::Gameplay::Scripts {
 namespace {
 
 constexpr float kPrizeButtonDelaySeconds = 0.2F;
+constexpr float kHeartSeconds = 0.5F;
 constexpr int kToolsWithoutInventory = 2;
 
 void ShowTool(const GameplayUI::Tool& tool, int itemId) {
@@ -25,7 +26,7 @@ void ShowTool(const GameplayUI::Tool& tool, int itemId) {
 
 void GameplayUI::Init(ModePlay mode) {
     userLifeArea->SetActive(mode == ModePlay::Challenge);
-    for (const auto& heart : heartFilledImgs) heart->Transform().SetLocalScale(1);
+    ResetTotalHeart(TotalHeart());
     if (mode == ModePlay::Preview) HideFooter();
     Engine::DelayedCall(this, kPrizeButtonDelaySeconds, [this] { _prizeButtonGUI->Show(); });
 }
@@ -33,6 +34,18 @@ void GameplayUI::Init(ModePlay mode) {
 void GameplayUI::Setup() const {
     ShowTool(find, ItemInventoryConstantID::GLASS_ID);
     ShowTool(navigator, ItemInventoryConstantID::COMPASS_ID);
+}
+
+void GameplayUI::DecreaseLife() {
+    if (totalHeart == 0) return;
+    Engine::Transform& heart = heartFilledImgs[--totalHeart]->Transform();
+    _tweenHeart = Engine::ScaleTo(heart, 0.0F, kHeartSeconds).Ease(Engine::Ease::OutBack);
+}
+
+void GameplayUI::ResetTotalHeart(int count) {
+    _tweenHeart.Kill();
+    totalHeart = count;
+    for (int i = 0; i < TotalHeart(); ++i) heartFilledImgs[i]->Transform().SetLocalScale(i < count ? 1 : 0);
 }
 
 Engine::Edges GameplayUI::CoveredEdges() const {

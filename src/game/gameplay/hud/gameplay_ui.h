@@ -53,6 +53,9 @@ public:
     /// Shows what the inventory holds of the two tools.
     void Setup() const;
     int TotalHeart() const { return static_cast<int>(heartFilledImgs.size()); }
+    int HeartsLeft() const { return totalHeart; }
+    void DecreaseLife();
+    void ResetTotalHeart(int count);
     /// How much of the board's top and bottom the hearts and the footer cover.
     Engine::Edges CoveredEdges() const;
     void HideFooter() const { footerArea->SetActive(false); }
@@ -70,6 +73,9 @@ public:
 
 private:
     static void Click(UIButtonName button) { GameplayEventManager::Get().OnClickButton.Raise(button); }
+
+    int totalHeart = 0;
+    Engine::Tween _tweenHeart;
 };
 
 GameplayUI& BuildGameplayUI(Engine::Scene& scene);

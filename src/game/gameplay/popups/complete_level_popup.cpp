@@ -1,10 +1,8 @@
 #include "game/gameplay/popups/complete_level_popup.h"
 
 #include "game/gameplay/session/gameplay_manager.h"
-#include "game/shell/ads/ad_offers.h"
 #include "game/shell/rewards/claimed_rewards_popup.h"
 #include "game/shell/scenes/level_starts.h"
-#include "game/shell/scenes/scene_loader.h"
 #include "game/shell/screenshot/screen_shot.h"
 #include "modules/inventory/item_inventory_controller.h"
 
@@ -15,10 +13,7 @@ using Inventory::ItemInventoryController;
 
 constexpr int kMedalMultiplier = 2;
 constexpr int kUsualMultiplier = 3;
-
-Inventory::ItemList RewardsInCart() {
-    return ItemInventoryController::Instance().GetCart(kCompleteRewardCart).value_or(Inventory::ItemList());
-}
+constexpr auto kLeavePlacement = "Complete_Level";
 
 }  // namespace
 
@@ -31,14 +26,9 @@ void CompleteLevelPopup::OnStart() {
 }
 
 void CompleteLevelPopup::ActiveFrame() {
-    Popup::ActiveFrame();
-    usedMultiRewards = false;
-    if (anim) anim->Play(kPlayState);
+    CompletionPopup::ActiveFrame();
     ClaimRewardBtn->SetInteractable(true);
     ShowStamps();
-    if (const auto record = GameplayInputTransporter::Current().CurRecord()) {
-        Setup(record->Map().CompletedMapImage(), record->Map().MapName);
-    }
     CheckStateNextButton();
 }
 
@@ -47,12 +37,6 @@ void CompleteLevelPopup::ShowStamps() const {
     rtPopup->SetHeight(rewards.empty() ? minHeight : fullHeight);
     goStamps->SetActive(!rewards.empty());
     txtNumberStamp->text = fmt::format("You got {} collectible photo{}", rewards.size(), rewards.size() > 1 ? "s" : "");
-    ShowItemsIn(ClaimItemDisplayers, rewards);
-}
-
-void CompleteLevelPopup::Setup(Engine::Sprite completedPicture, std::string pictureName) const {
-    pictureImg->sprite = std::move(completedPicture);
-    pictureTxt->text = std::move(pictureName);
 }
 
 void CompleteLevelPopup::CheckStateNextButton() const {
@@ -82,18 +66,16 @@ CompleteLevelPopup::Frame* CompleteLevelPopup::Back() {
     return this;
 }
 
-void CompleteLevelPopup::Leave(void (CompleteLevelPopup::*step)() const) {
-    if (std::exchange(isLeaving, true)) return;
-    if (usedMultiRewards) return (this->*step)();
-    ShowInterstitialThen("Complete_Level", Engine::Delegate<>{this, step});
+void CompleteLevelPopup::OnClickNextBtn() {
+    Leave(kLeavePlacement, {this, &CompleteLevelPopup::GotoNextLevel});
+}
+
+void CompleteLevelPopup::OnClickMainMenu() {
+    Leave(kLeavePlacement, &GoToHome);
 }
 
 void CompleteLevelPopup::GotoNextLevel() const {
     LevelStarts::Normal(nextNormalLevel, LevelStarts::Lessons::None);
-}
-
-void CompleteLevelPopup::GoToHome() const {
-    SceneLoader::Instance()->LoadHomeScene();
 }
 
 void CompleteLevelPopup::OnDownloadButtonClicked() const {

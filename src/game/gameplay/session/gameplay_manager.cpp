@@ -5,6 +5,11 @@
 #include "game/data/home_input_transporter.h"
 #include "game/data/saves/daily/bonus_prize_save_data.h"
 #include "game/gameplay/drag_mode.h"
+#include "game/gameplay/side_features/balloon_offer.h"
+#include "game/gameplay/side_features/experiment_fx_manager.h"
+#include "game/gameplay/side_features/gameplay_coffe_time.h"
+#include "game/gameplay/tools/tool_use.h"
+#include "game/gameplay/tutorials/lesson_plan.h"
 #include "game/shell/ads/ads_manager.h"
 #include "game/shell/prize/bonus_prize_popup.h"
 #include "game/shell/screenshot/screen_shot.h"
@@ -36,10 +41,13 @@ void GameplayManager::OnStart() {
     events.OnDistanceVerified.Add(this, &GameplayManager::GetDistanceVerified);
     events.OnWrongPiece.Add(this, &GameplayManager::GetWrongPiece);
     events.OnClickCorrectPiece.Add(this, &GameplayManager::GetClickCorrectPiece);
+    events.OnConfirmRefillLife.Add(this, &GameplayManager::OnRefillLife);
 
     _ui->Init(modePlay);
     UpdateUI();
     subPictureHolder->SetObjectActive(false);
+    if (modePlay != ModePlay::Preview) balloon->Setup(*_setting);
+    if (IsDragMode(modePlay)) coffeTime->Setup(*_setting);
 }
 
 void GameplayManager::OnEnable() {
@@ -58,26 +66,44 @@ void GameplayManager::SetMap(GameplayMap& map, std::string name) {
     map.Assign(*_ui->navigatedArrow, *_ui->wrongSignal, *_ui->findingCircle);
     map.Assign(GameplayInputTransporter::Current().IsHard);
     map.Setup(*_setting, *_ui, *subPictureHolder, modePlay);
+    _tutorial->Begin(map, *_setting);
 }
 
 void GameplayManager::GetDistanceVerified(Engine::Transform& place, int slotId) {
-    if (const auto level = GameplayInputTransporter::Current().CurLevel()) level->Stick(slotId);
+    if (const auto level = GameplayInputTransporter::Current().CurLevel()) {
+        level->Stick(slotId);
+        balloon->PlayBalloon();
+        PlayCoffeTime();
+    }
     OnCorrect(place);
+    _tutorial->OnPieceAccepted();
 }
 
 void GameplayManager::GetClickCorrectPiece(Engine::Transform& piece) {
     OnCorrect(piece);
+    _tutorial->OnPieceFound();
 }
 
-void GameplayManager::OnCorrect(Engine::Transform& /*from*/) {
+void GameplayManager::OnCorrect(Engine::Transform& from) {
     if (const auto prize = LocalSaveLoadManager::Get<BonusPrizeSaveData>()) prize->AddSticker(1);
     UpdateUI();
+    experimentMng->PlayAnim(from.Position());
+}
+
+void GameplayManager::PlayCoffeTime(Engine::Delegate<> onShowed, Engine::Delegate<> onFailed) const {
+    if (hasWon || (myMap && myMap->IsCompletedMap())) return onFailed();
+    coffeTime->Show(std::move(onShowed), std::move(onFailed));
 }
 
 void GameplayManager::GetWrongPiece(Engine::Transform& /*board*/) {
     if (isEndgame) return;
     MQSoundManager::Instance()->PlayWrongSticker();
     MQVibration::PlayWrongSticker();
+    if (modePlay != ModePlay::Challenge) return;
+
+    _ui->DecreaseLife();
+    if (_ui->HeartsLeft() == 0) OnLoseGame();
+    _tutorial->OnWrongTap();
 }
 
 void GameplayManager::GetClickButton(UIButtonName button) {
@@ -90,7 +116,20 @@ void GameplayManager::GetClickButton(UIButtonName button) {
         case UIButtonName::Home: OnHomeButtonClicked(); break;
         case UIButtonName::Reward: ShowPopup<BonusPrizePopup>(); break;
         case UIButtonName::Save: ScreenShot(); break;
-        default: break;
+        case UIButtonName::FindItem:
+        case UIButtonName::NavigatorItem: UseTool(button); break;
+    }
+}
+
+void GameplayManager::UseTool(UIButtonName tool) const {
+    // Between one piece and the next it would be spent on nothing.
+    if (!myMap || !myMap->GetNextPiece().first) return;
+    if (tool == UIButtonName::FindItem) {
+        _tutorial->OnGlassPressed();
+        ToolUse::OnFindItemButtonClicked();
+    } else {
+        _tutorial->OnCompassPressed();
+        ToolUse::OnNavigatorItemButtonClicked();
     }
 }
 

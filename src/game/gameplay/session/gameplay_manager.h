@@ -15,6 +15,11 @@ class ScreenShot;
 
 namespace Mosaiq::Gameplay::Scripts {
 
+class BalloonOffer;
+class ExperimentFxManager;
+class GameplayCoffeTime;
+class LessonPlan;
+
 /// Runs one level: saves each move, answers the HUD's buttons, and sees the level to its end or the player home.
 class GameplayManager : public Zeltor::Base::SingletonBind<GameplayManager> {
 public:
@@ -25,6 +30,10 @@ public:
     Engine::Ref<SubPictureHolder> subPictureHolder;
     Engine::Ref<GameplayCompletedLevel> completedLevelLogic;
     Engine::Ref<Mosaiq::ScreenShot> screenShot;
+    Engine::Ref<ExperimentFxManager> experimentMng;
+    Engine::Ref<BalloonOffer> balloon;
+    Engine::Ref<GameplayCoffeTime> coffeTime;
+    Engine::Ref<LessonPlan> _tutorial;
 
     /// After the controller has started.
     void SetMap(GameplayMap& map, std::string name);
@@ -37,6 +46,8 @@ public:
     void OnEndgame(bool isWin);
     void OnHomeButtonClicked();
     void QuitToHome();
+    /// Asks for a coffee break, unless the level is about to end.
+    void PlayCoffeTime(Engine::Delegate<> onShowed = {}, Engine::Delegate<> onFailed = {}) const;
     /// Saves the picture to the gallery, and tells whether that worked.
     void ScreenShot(std::function<void(bool)> callback = {}) const;
 
@@ -58,6 +69,9 @@ private:
     void GetWrongPiece(Engine::Transform& board);
     void GetItemInventoryChanged() const { UpdateUI(); }
     void OnCorrect(Engine::Transform& from);
+    void UseTool(UIButtonName tool) const;
+    void OnLoseGame();
+    void OnRefillLife(bool isAccept);
 
     void OnPictureCompleted();
     void CompleteRecord();
@@ -70,6 +84,7 @@ private:
     std::string mapName;
     double startTime = 0;
     bool hasBanner = true;
+    bool hasRefillLife = true;
     bool hasWon = false;
     bool isEndgame = false;
     bool isLeaving = false;

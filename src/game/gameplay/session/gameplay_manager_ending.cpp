@@ -1,10 +1,14 @@
 // The ways in which a level ends: won, lost or left.
 #include "engine/core/time.h"
 #include "game/data/home_input_transporter.h"
+#include "game/gameplay/challenge/refill_life_popup.h"
+#include "game/gameplay/popups/complete_daily_popup.h"
 #include "game/gameplay/popups/complete_level_popup.h"
 #include "game/gameplay/session/gameplay_manager.h"
+#include "game/gameplay/tutorials/lesson_plan.h"
 #include "game/shell/ads/ad_offers.h"
 #include "game/shell/scenes/scene_loader.h"
+#include "game/shell/sound/mq_sound_manager.h"
 #include "modules/inventory/item_inventory_controller.h"
 
 namespace Mosaiq::Gameplay::Scripts {
@@ -22,6 +26,7 @@ GameplayManager::Data GameplayManager::Measure() const {
 
 void GameplayManager::OnPictureCompleted() {
     Inventory::ItemInventoryController::Instance().StartUseCart(kCompleteRewardCart);
+    _tutorial->OnPictureCompleted();
     const auto record = GameplayInputTransporter::Current().CurRecord();
     if (!record) return;
     hasWon = true;
@@ -51,6 +56,19 @@ void GameplayManager::PlaySweep() {
     completedLevelLogic->PlayNormal(myMap->CoverImg(), kSweepSeconds, {this, [this] { OnEndgame(true); }});
 }
 
+void GameplayManager::OnLoseGame() {
+    Engine::Log::Info("Lose Game");
+    if (!hasRefillLife) return OnEndgame(false);
+    ShowPopup<RefillLifePopup>();
+}
+
+void GameplayManager::OnRefillLife(bool isAccept) {
+    if (!isAccept) return OnEndgame(false);
+    hasRefillLife = false;
+    _ui->Init(modePlay);
+    MQSoundManager::Instance()->PlayUnlock();
+}
+
 void GameplayManager::OnEndgame(bool isWin) {
     if (std::exchange(isEndgame, true)) return;
     if (isWin || modePlay != ModePlay::Challenge) {
@@ -65,6 +83,10 @@ void GameplayManager::OnEndgame(bool isWin) {
 }
 
 void GameplayManager::ShowEndPopup() const {
+    if (modePlay == ModePlay::Challenge || modePlay == ModePlay::Picture) {
+        ShowPopup<CompleteDailyPopup>();
+        return;
+    }
     PopupHUD::Instance()->GetFrame<CompleteLevelPopup>()->SetNextNormalLevel(nextNormalLevel);
     ShowPopup<CompleteLevelPopup>();
 }

@@ -1,5 +1,6 @@
 #include "game/gameplay/session/gameplay_scene_initializable.h"
 
+#include "game/gameplay/challenge/gameplay_challage_mode.h"
 #include "game/gameplay/maps/map_layout.h"
 #include "game/shell/scenes/scene_loader.h"
 #include "modules/inventory/item_inventory_controller.h"
@@ -23,7 +24,9 @@ Engine::Routine GameplaySceneInitializable::IInitialize() {
     if (const std::string mapId = MapToPlay(input); mapId.empty()) {
         Engine::Log::Error("The gameplay scene was given no level to play");
     } else {
-        operation = InstantiateMap(mapId, *tfMapContainer);
+        const BoardKind kind = input.ModePlay == ModePlay::Challenge ? AddBoard<Gameplay::Scripts::GameplayChallageMode>
+                                                                     : AddBoard<Gameplay::Scripts::GameplayMap>;
+        operation = InstantiateMap(mapId, *tfMapContainer, kind);
         co_await operation;
     }
     if (!operation || !operation->Result()) {

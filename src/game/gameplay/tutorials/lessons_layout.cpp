@@ -1,0 +1,124 @@
+#include "engine/ui/canvas_group.h"
+#include "game/gameplay/gameplay_theme.h"
+#include "game/gameplay/tutorials/lesson_plan.h"
+#include "game/shell/theme/buttons.h"
+#include "game/shell/theme/frames.h"
+#include "game/shell/theme/widgets.h"
+
+namespace Mosaiq::Gameplay::Scripts {
+namespace {
+
+using Engine::SceneObject;
+using Engine::Track;
+using Engine::Vec2;
+
+constexpr Vec2 kHandSize{190, 190};
+constexpr Vec2 kFingertip{0.42F, 0.94F};
+
+/// Keeps its object over another, whatever the screen's shape.
+class Follower : public Engine::Component {
+public:
+    Engine::Ref<Engine::Transform> target;
+
+protected:
+    void OnLateFrame() override { Transform().SetPosition(target->Position()); }
+};
+
+Engine::Image& Hand(SceneObject& parent) {
+    Engine::Image& hand = Ui::Icon(parent, "hand", At::Centre(0, 0, kHandSize));
+    hand.RectTransform().SetPivot(kFingertip);
+    return hand;
+}
+
+/// A hand that taps at the middle of `parent` from this far away, over a spreading ring. It takes no touches.
+Engine::Animator& TappingHand(SceneObject& parent, float degrees, float gap) {
+    SceneObject& root = Ui::Group(parent, "TappingHand", At::Centre(0, 0));
+    root.Transform().SetLocalRotation(degrees);
+    Engine::Image& ring = Ui::Icon(root, "ring", At::Centre(0, 0, {150, 150}), Theme::kProgress);
+    Engine::Transform& hand = Hand(root).Transform();
+
+    auto& animator = root.Add<Engine::Animator>();
+    animator.states[TutorialChild::kPlay] = {
+        .tracks = {Track::Y(hand, {{0, -gap}, {0.5F, -gap - 44}, {1, -gap}}), Track::Alpha(ring, {{0, 1}, {1, 0}}),
+                   Track::Scale(ring.Transform(), {{0, 1}, {1, 2}})},
+        .loop = true};
+    animator.Play(TutorialChild::kPlay);
+    return animator;
+}
+
+/// Dims the screen but for a copy of the tool's button, which is returned.
+Engine::Button& BuildToolLesson(SceneObject& root, const GameplayUI::Tool& tool, const std::string& icon,
+                                const std::string& title, const std::string& sentence) {
+    Ui::Sheet(root, "Backdrop", At::Fill(), Theme::kBackdrop);
+    SceneObject& card = Ui::Card(Ui::SafeArea(root), "Card", At::Bottom(0, 690, {900, 360}), {Theme::kPaper});
+    Ui::Icon(card, icon, At::Left(140, 0, {190, 190}));
+    Ui::Text(card, "Title", title, At::Top(110, -78, {600, 90}), Theme::kTitleText).alignment = Engine::Align::Left;
+    Ui::Text(card, "Sentence", sentence, At::Top(110, -226, {600, 190})).alignment = Engine::Align::Left;
+
+    SceneObject& spot = Ui::Group(root, "Spot", At::Centre(0, 0, tool.button->RectTransform().Size()));
+    spot.Add<Follower>().target = tool.button->Transform();
+    Ui::Icon(spot, "glow", At::Fill(-110), Theme::kProgress);
+    ThemedButton& button = Ui::IconButton(spot, icon, At::Fill());
+    button.Owner().SetName("Try it");
+    Ui::Badge(button.Face(), "Free", "Free", At::Bottom(0, -14, {120, 56}), Theme::kReward);
+    TappingHand(spot, 180, 56);
+
+    auto& fadeIn = root.Add<Engine::Animator>();
+    fadeIn.states[TutorialChild::kPlay] = {.tracks = {Track::Fade(root.Add<Engine::CanvasGroup>(), {{0, 0}, {0.25F, 1}})}};
+    fadeIn.Play(TutorialChild::kPlay);
+    root.SetActive(false);
+    return button;
+}
+
+TutorialClickBinocular2& BuildGlassHint(SceneObject& glassButton) {
+    SceneObject& root = Ui::Group(glassButton, "GlassHint", At::Fill());
+    auto& hint = root.Add<TutorialClickBinocular2>();
+    TappingHand(root, 160, 56);
+
+    auto& group = root.Add<Engine::CanvasGroup>();
+    hint.animator = root.Add<Engine::Animator>();
+    hint.animator->states[TutorialChild::kPlay] = {.tracks = {Track::Fade(group, {{0, 0}, {0.3F, 1}})}};
+    hint.animator->states[TutorialChild::kStop] = {.tracks = {Track::Fade(group, {{0, 1}, {0.2F, 0}})},
+                                                   .onEnd = {&hint, &TutorialClickBinocular2::HideAnim}};
+    root.SetActive(false);
+    return hint;
+}
+
+TutorialDailyClickFirstItem& BuildDailyLesson(SceneObject& root) {
+    auto& lesson = root.Add<TutorialDailyClickFirstItem>();
+    lesson.myPointer = TappingHand(root, 15, 24).Transform();
+
+    const At aboveTray = At::Bottom(0, Theme::kFooterHeight + Theme::kTrayRise + 84, {940, 110});
+    SceneObject& card = Ui::Card(Ui::SafeArea(root), "Card", aboveTray, {Theme::kPaper});
+    card.Add<Engine::CanvasGroup>().blocksTouches = false;
+    Ui::Text(card, "Sentence", "Find this shape in the picture and tap it.", At::Fill(16));
+    lesson.sentence = card;
+    lesson.Hide();
+    return lesson;
+}
+
+}  // namespace
+
+LessonPlan& BuildLessons(SceneObject& screen, const GameplayUI& ui) {
+    SceneObject& root = Ui::Group(screen, "Lessons", At::Fill());
+    auto& tutorial = root.Add<TutorialGameplayManager>();
+    tutorial.pointerImg = Hand(root);
+    tutorial.tutorialBinocular2 = BuildGlassHint(ui.find.button->Owner());
+    tutorial.tutorialDailyClickFirstItem = BuildDailyLesson(Ui::Group(root, "DailyLesson", At::Fill()));
+
+    SceneObject& glass = Ui::Group(root, "GlassLesson", At::Fill());
+    tutorial.tutorialBinocular = glass.Add<TutorialClickBinocular>();
+    tutorial.tutorialBinocular->clickToHideBtn =
+        BuildToolLesson(glass, ui.find, "glass", "The glass", "It shows you where your sticker goes. Tap it to try!");
+
+    SceneObject& compass = Ui::Group(root, "CompassLesson", At::Fill());
+    tutorial.tutorialUsingCompass = compass.Add<TutorialUsingCompass>();
+    tutorial.tutorialUsingCompass->hideBtn = BuildToolLesson(
+        compass, ui.navigator, "compass", "The compass", "For a while, it points to where each sticker goes. Tap it to try!");
+
+    auto& plan = root.Add<LessonPlan>();
+    plan._tutorial = tutorial;
+    return plan;
+}
+
+}  // namespace Mosaiq::Gameplay::Scripts

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "engine/ui/image.h"
+#include "game/gameplay/tutorials/tutorial_child.h"
+
+namespace Mosaiq::Gameplay::Scripts {
+
+/// The guiding hand and the four lessons. `LessonPlan` says when each is due.
+class TutorialGameplayManager : public Engine::Component {
+public:
+    /// Its pivot is the fingertip.
+    Engine::Ref<Engine::Image> pointerImg;
+    /// In world units a second.
+    float speed = 4;
+    Engine::Ref<TutorialClickBinocular> tutorialBinocular;
+    Engine::Ref<TutorialClickBinocular2> tutorialBinocular2;
+    Engine::Ref<TutorialDailyClickFirstItem> tutorialDailyClickFirstItem;
+    Engine::Ref<TutorialUsingCompass> tutorialUsingCompass;
+
+    /// After the delay the hand shows this drag, again and again until it is stopped.
+    void StartPointer(Engine::Transform& begin, Engine::Transform& destination, float delay);
+    void StopPointer();
+    void StopAll();
+
+    // The reminder of the glass.
+    void SetBinocular2(float delay, bool canPlay) const { tutorialBinocular2->Setup(delay, canPlay); }
+    void PlayHintBinocular2() const { tutorialBinocular2->Show(); }
+    void StopHintBinocular2() const { tutorialBinocular2->Hide(); }
+
+    /// The glass lesson, unless the glass has been used.
+    void ShowBinocular(Engine::Delegate<> onCompleted);
+    bool IsBinocularClicked() const { return isBinocularClicked; }
+    void SetBinocularClicked();
+
+protected:
+    void OnCreate() override;
+
+private:
+    Engine::Routine ShowDrag(Engine::Ref<Engine::Transform> begin, Engine::Ref<Engine::Transform> destination,
+                             float delay);
+    Engine::Wait FadeHand(float alpha);
+    void HideBinocular();
+
+    Engine::RoutineHandle dragging;
+    Engine::Tween _tweenFade;
+    Engine::Delegate<> OnBinocularClicked;
+    bool isBinocularClicked = false;
+};
+
+}  // namespace Mosaiq::Gameplay::Scripts

@@ -1,0 +1,152 @@
+#include "game/data/saves/player/ingame_save_data.h"
+#include "play/level_test.h"
+
+namespace Testing {
+namespace {
+
+using namespace Mosaiq;
+using Engine::Vec2;
+using Gameplay::Scripts::GameplayManager;
+using testing::ElementsAre;
+
+constexpr auto kHand = "Lessons/hand";
+constexpr auto kDailySentence = "Find this shape in the picture and tap it.";
+
+class Lessons : public LevelTest {
+protected:
+    static std::vector<std::string> Pending() {
+        const auto& flags = Saved<IngameSaveData>();
+        std::vector<std::string> pending;
+        if (flags.HasTutorial()) pending.emplace_back("drag");
+        if (!flags.IsBinocularClicked()) pending.emplace_back("glass");
+        if (flags.HasUsingCompass()) pending.emplace_back("compass");
+        if (flags.HasTutorialDailyClickFirstItem()) pending.emplace_back("daily");
+        return pending;
+    }
+
+    static bool SeesHand() { return Sees(kHand) && Find(kHand).Get<Engine::Image>()->color.a > 0; }
+
+    static Vec2 Fingertip(const Engine::SceneObject& hand) {
+        const Engine::Rect rect = Drive::WindowRect(hand);
+        const Vec2 pivot = hand.RectTransform().Pivot();
+        return rect.min + rect.size * Vec2{pivot.x, 1 - pivot.y};
+    }
+
+    /// Watches the hand through one whole drag, and then does the same.
+    void CopyTheHand(const std::string& shot) {
+        WaitUntil([] { return !SeesHand(); });
+        WaitUntil(SeesHand, "the hand");
+        const Engine::SceneObject& hand = Find(kHand);
+        const Vec2 from = Fingertip(hand);
+        game.Wait(0.7);
+        Shot(shot);
+        WaitUntil([] { return !SeesHand(); });
+        game.Drag(from, Fingertip(hand));
+        game.Wait(1);
+    }
+
+    void OpenFromTheList() {
+        LevelStarts::Normal(Record("garden"), LevelStarts::Lessons::Drag);
+        AwaitLevel();
+    }
+};
+
+TEST_F(Lessons, ANewPlayerLearnsTheGameByCopyingTheHand) {
+    FirstLaunch();
+    const auto& ui = *GameplayManager::Instance()->_ui;
+    CopyTheHand("lesson_drag");
+    WaitFor("The glass");
+    Shot("lesson_glass");
+    EXPECT_FALSE(SeesHand() || CanTouch(Piece().Owner()));
+    DoubleTap("Try it");
+    game.Wait(0.6);
+    EXPECT_TRUE(ui.findingCircle->IsPlaying());
+
+    CopyTheHand("lesson_glass_tried");
+    WaitFor("The compass");
+    Shot("lesson_compass");
+    Tap("Try it");
+    EXPECT_TRUE(ui.navigatedArrow->IsPlaying());
+    EXPECT_THAT(Pending(), ElementsAre("drag", "daily"));
+
+    CopyTheHand("lesson_compass_tried");
+    EXPECT_EQ(Board().TotalStickerCompleted(), 3);
+    EXPECT_THAT(Pending(), ElementsAre("daily"));
+    EXPECT_EQ(Glasses() + Compasses(), 2);
+
+    // From here on there is only the reminder of the glass, for a player who is stuck.
+    WaitUntil([] { return SeesHand() || Sees("GlassHint"); });
+    EXPECT_FALSE(SeesHand());
+    game.Wait(0.5);
+    Shot("glass_hint");
+    Tap("Footer/glass");
+    WaitUntilGone("GlassHint", 0.5);
+    EXPECT_EQ(Glasses(), 0);
+}
+
+TEST_F(Lessons, TheReminderOfTheGlassWaitsAnewAfterEveryPieceAndIsNotForChallenges) {
+    StartIn("garden");
+    game.Wait(12);
+    player.Place();
+    game.Wait(14.5);
+    EXPECT_FALSE(Sees("GlassHint"));
+    WaitFor("GlassHint", 1);
+    player.Place();
+    WaitUntilGone("GlassHint", 0.5);
+
+    OpenChallenge();
+    game.Wait(16);
+    EXPECT_FALSE(Sees("GlassHint") || Sees(kDailySentence));
+}
+
+TEST_F(Lessons, LeavingUsesUpTheToolLessonsButNotTheGuidedDrags) {
+    FirstLaunch();
+    player.Place();
+    WaitFor("The glass");
+    RestartToHome();
+    EXPECT_THAT(Pending(), ElementsAre("drag", "daily"));
+
+    OpenFromTheList();
+    for (const char* shot : {"again_1", "again_2", "again_3"}) CopyTheHand(shot);
+    EXPECT_EQ(Board().TotalStickerCompleted(), 4);
+    EXPECT_THAT(Pending(), ElementsAre("daily"));
+}
+
+TEST_F(Lessons, AResetFromInsideALevelOrAChallengeLeavesEveryLessonPending) {
+    StartAtHome();
+    for (const bool challenge : {false, true}) {
+        challenge ? OpenChallenge() : Open("garden");
+        Tap("gear");
+        Tap("Reset Account");
+        Tap("YES");
+        AwaitHome();
+        RestartToHome();
+        EXPECT_THAT(Pending(), ElementsAre("drag", "glass", "compass", "daily"));
+    }
+    OpenFromTheList();
+    player.Place(3);
+    EXPECT_THAT(Pending(), ElementsAre("daily"));
+}
+
+TEST_F(Lessons, TheFirstChallengePointsAtItsFirstStickerUntilThatIsFoundOrThePlayerLeaves) {
+    StartAtHome([] { Saved<IngameSaveData>().EaseData(); });
+    OpenChallenge();
+    game.Wait(1.2);
+    Shot("lesson_daily");
+    EXPECT_TRUE(Sees(kDailySentence));
+    game.Tap(CentreOf(Find("Picture/TappingHand")));
+    game.Wait(0.6);
+    EXPECT_EQ(Count(), "1/40");
+    EXPECT_FALSE(Sees("TappingHand") || Sees(kDailySentence));
+    EXPECT_THAT(Pending(), ElementsAre("drag", "glass", "compass"));
+    EXPECT_EQ(Glasses(), 1);
+
+    Saved<IngameSaveData>().EaseData();
+    OpenChallenge();
+    EXPECT_TRUE(Sees(kDailySentence));
+    OpenChallenge();
+    EXPECT_FALSE(Sees(kDailySentence));
+}
+
+}  // namespace
+}  // namespace Testing
