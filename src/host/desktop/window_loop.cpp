@@ -15,6 +15,9 @@ using namespace std::chrono_literals;
 
 constexpr Clock::duration kFrameTime = Clock::duration(1s) / 60;
 constexpr Clock::duration kMinimisedRest = 100ms;
+/// When neither the player nor the picture has stirred for this long, frames only keep the game's timers going.
+constexpr Clock::duration kDozeAfter = 500ms;
+constexpr Clock::duration kDozingFrameTime = 60ms;
 
 }  // namespace
 
@@ -24,19 +27,24 @@ void RunInWindow(Engine::Application& app, GlWindow& window) {
     DesktopInput input(app);
     Clock::time_point lastFrame = Clock::now();
     Clock::time_point nextFrame = lastFrame;
+    Clock::time_point lastStir = lastFrame;
 
     while (!app.WantsToQuit()) {
-        for (SDL_Event event; SDL_PollEvent(&event);) input.Handle(event);
+        const Clock::time_point now = Clock::now();
+        for (SDL_Event event; SDL_PollEvent(&event); lastStir = now) input.Handle(event);
         if (input.WasAskedToClose()) return;
         if (input.IsMinimised()) {
             std::this_thread::sleep_for(kMinimisedRest);
             continue;
         }
 
-        input.SetWindowSize(window.SizeInPoints(), window.SizeInPixels());
-        input.BeforeFrame();
-        const Clock::time_point now = Clock::now();
-        app.RunFrame(std::chrono::duration<double>(now - std::exchange(lastFrame, now)).count());
+        if (now - lastStir < kDozeAfter || now - lastFrame >= kDozingFrameTime) {
+            input.SetWindowSize(window.SizeInPoints(), window.SizeInPixels());
+            input.BeforeFrame();
+            const std::int64_t pictures = window.PicturesShown();
+            app.RunFrame(std::chrono::duration<double>(now - std::exchange(lastFrame, now)).count());
+            if (window.PicturesShown() > pictures) lastStir = now;
+        }
 
         // A frame that waited for the display has used up its time; one that drew nothing, or had no vsync, has not.
         nextFrame = std::max(nextFrame + kFrameTime, Clock::now());
