@@ -74,7 +74,7 @@ TEST_F(ProgramsTest, TheDriverAnswersEveryLineAndSurvivesBadOnes) {
         {"move 0 9 9", true}, {"up 0", true},        {"tap 5 5\r", true},  {"key space", false},
         {"key enter", true},  {"type a b", true},    {"pause", true},      {"resume", true},
         {"offline", true},    {"online", true},      {"shot /", false},    {"shot " + shot.string(), true},
-        {"tree", true},       {"quit", true}};
+        {"place all", false}, {"place 2", true},     {"tree", true},       {"quit", true}};
     std::string input;
     for (const auto& [line, ok] : script) input += line + "\n";
     Engine::Files::Write(data / "prefs.db", "damaged beyond all hope");

@@ -60,7 +60,7 @@ BalloonOffer& BuildBalloon(SceneObject& parent) {
     balloon.comprassSprite = Ui::IconSprite("compass");
     balloon.button = BuildBalloonSide(balloon, "Outward", 1);
     balloon.rotateBtn = BuildBalloonSide(balloon, "Homeward", -1);
-    for (const Vec2 point : kWayPoints) {
+    for (const Vec2& point : kWayPoints) {
         balloon.paths.emplace_back(Ui::Group(sky, "WayPoint", At::Point(point, 0, 0)).Transform());
     }
 
