@@ -32,7 +32,7 @@ std::unique_ptr<Engine::Application> Launch(const Options& options, const Machin
                                             const std::function<Engine::GameDefinition()>& defineGame) {
     // A reader or a server that has gone away must not end the game before it has saved.
     std::signal(SIGPIPE, SIG_IGN);
-    Host::ReturnLargeBlocksWhenFreed();
+    Host::ReuseFreedMemory();
 
     const auto dataFolder =
         std::filesystem::absolute(options.dataFolder ? *options.dataFolder : Host::UserDataFolder());

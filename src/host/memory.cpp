@@ -4,9 +4,15 @@
 
 namespace Host {
 
-void ReturnLargeBlocksWhenFreed() {
-    constexpr int kLargeBlockBytes = 256 * 1024;
-    mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes);
+void ReuseFreedMemory() {
+    constexpr int kNever = -1;
+    mallopt(M_ARENA_MAX, 1);
+    mallopt(M_MMAP_MAX, 0);
+    mallopt(M_TRIM_THRESHOLD, kNever);
+}
+
+void ReturnFreedMemory() {
+    malloc_trim(0);
 }
 
 }  // namespace Host

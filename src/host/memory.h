@@ -2,8 +2,10 @@
 
 namespace Host {
 
-/// Left alone, the C library learns to keep blocks as large as the largest that was freed, once for each thread, and
-/// so holds on to every picture that was ever decoded.
-void ReturnLargeBlocksWhenFreed();
+/// Makes all threads share one heap that keeps what is freed, so that the pictures of a new scene take the place of
+/// the last one's. Fresh memory from the system costs more than decoding a picture into it.
+void ReuseFreedMemory();
+/// Gives the system what the heap has kept. It takes a few milliseconds.
+void ReturnFreedMemory();
 
 }  // namespace Host

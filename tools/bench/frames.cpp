@@ -77,10 +77,8 @@ void CrowdMap(const std::string& mapId, const std::filesystem::path& folder) {
             map["slots"].push_back(slot);
         }
     }
-    using Copy = std::filesystem::copy_options;
     auto& assets = Engine::Platform::Current().assetFolder;
-    std::filesystem::copy(assets, folder, Copy::recursive | Copy::create_symlinks);
-    std::filesystem::remove(folder / (path + ".json"));
+    std::filesystem::copy(assets, folder, std::filesystem::copy_options::recursive);
     Engine::Files::Write(folder / (path + ".json"), map.dump());
     assets = folder;
 }

@@ -1,6 +1,10 @@
 #include "bench/rig.h"
 
 #include <algorithm>
+#include <chrono>
+#include <thread>
+
+#include <SDL.h>
 
 #include "drive/obstacles.h"
 #include "game/data/saves/daily/daily_reward_save_data.h"
@@ -8,6 +12,7 @@
 #include "game/data/saves/player/ingame_save_data.h"
 #include "game/shell/scenes/level_starts.h"
 #include "game/shell/scenes/scene_loader.h"
+#include "host/desktop/window_loop.h"
 #include "host/media/sdl_audio.h"
 #include "modules/console/command_manager.h"
 
@@ -104,6 +109,16 @@ void Rig::Watch(const Engine::Action& play, const std::function<void(const Cost&
     };
     play();
     game.aroundFrame = nullptr;
+}
+
+void Rig::Idle(const Engine::Action& meanwhile) {
+    const std::jthread onlooker([&meanwhile] {
+        std::this_thread::sleep_for(std::chrono::duration<double>(kSettleSeconds));
+        meanwhile();
+        SDL_Event close{.type = SDL_QUIT};
+        SDL_PushEvent(&close);
+    });
+    Host::RunInWindow(game.Game(), *window);
 }
 
 void Rig::StepUntil(const std::function<bool()>& condition) {

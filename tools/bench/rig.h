@@ -39,6 +39,8 @@ public:
 
     /// Calls `take` after each frame that `play` runs, with its cost.
     void Watch(const Engine::Action& play, const std::function<void(const Cost&)>& take);
+    /// Leaves the game to the window's own loop until it has come to rest and another thread has run `meanwhile`.
+    void Idle(const Engine::Action& meanwhile);
     void StepUntil(const std::function<bool()>& condition);
 };
 

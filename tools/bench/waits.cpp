@@ -1,25 +1,17 @@
 #include <chrono>
 #include <thread>
 
-#include <SDL.h>
-
 #include "bench/measures.h"
 #include "bench/rig.h"
 #include "drive/player.h"
 #include "game/shell/scenes/scene_loader.h"
-#include "host/desktop/window_loop.h"
 
 namespace Bench {
 namespace {
 
-/// Leaves the game to the window's own loop for a while, and reports the share of a core that it takes.
 void ReportIdling(Rig& rig, std::string_view where) {
-    const std::jthread closer([] {
-        std::this_thread::sleep_for(std::chrono::seconds(4));
-        SDL_Event close{.type = SDL_QUIT};
-        SDL_PushEvent(&close);
-    });
-    const Cost cost = Cost::Of([&] { Host::RunInWindow(rig.game.Game(), *rig.window); });
+    Cost cost;
+    rig.Idle([&] { cost = Cost::Of([] { std::this_thread::sleep_for(std::chrono::seconds(3)); }); });
     Report(where, 100 * cost.allThreads / cost.elapsed, "%", 2);
 }
 
@@ -53,7 +45,9 @@ void MeasureMapLoad() {
 }
 
 void MeasureFirstFrame() {
-    Rig rig;
+    const auto window = OpenWindow();
+    const Cost opening = Cost::SinceStart();
+    Rig rig(window);
     Cost start;
     rig.game.aroundFrame = [&](const Engine::Action& frame) {
         frame();
@@ -61,6 +55,7 @@ void MeasureFirstFrame() {
     };
     rig.game.Start();
     Report("from the start of the process", start.elapsed, "ms", 250);
+    Report("of that, until an empty GL window is open", opening.elapsed, "ms");
     Report("processor time of the main thread", start.mainThread, "ms");
 }
 

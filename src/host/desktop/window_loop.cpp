@@ -2,10 +2,12 @@
 
 #include <chrono>
 #include <thread>
+#include <utility>
 
 #include <SDL.h>
 
 #include "host/desktop/desktop_input.h"
+#include "host/memory.h"
 
 namespace Host {
 namespace {
@@ -28,6 +30,7 @@ void RunInWindow(Engine::Application& app, GlWindow& window) {
     Clock::time_point lastFrame = Clock::now();
     Clock::time_point nextFrame = lastFrame;
     Clock::time_point lastStir = lastFrame;
+    bool dozing = false;
 
     while (!app.WantsToQuit()) {
         const Clock::time_point now = Clock::now();
@@ -38,7 +41,9 @@ void RunInWindow(Engine::Application& app, GlWindow& window) {
             continue;
         }
 
-        if (now - lastStir < kDozeAfter || now - lastFrame >= kDozingFrameTime) {
+        const bool wasDozing = std::exchange(dozing, now - lastStir >= kDozeAfter);
+        if (dozing && !wasDozing) ReturnFreedMemory();
+        if (!dozing || now - lastFrame >= kDozingFrameTime) {
             input.SetWindowSize(window.SizeInPoints(), window.SizeInPixels());
             input.BeforeFrame();
             const std::int64_t pictures = window.PicturesShown();
