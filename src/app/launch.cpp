@@ -7,7 +7,6 @@
 #include "app/outside_services.h"
 #include "host/desktop/desktop_device.h"
 #include "host/media/sdl_codecs.h"
-#include "host/memory.h"
 #include "host/storage/sqlite_preferences.h"
 
 namespace Launcher {
@@ -32,7 +31,6 @@ std::unique_ptr<Engine::Application> Launch(const Options& options, const Machin
                                             const std::function<Engine::GameDefinition()>& defineGame) {
     // A reader or a server that has gone away must not end the game before it has saved.
     std::signal(SIGPIPE, SIG_IGN);
-    Host::ReuseFreedMemory();
 
     const auto dataFolder =
         std::filesystem::absolute(options.dataFolder ? *options.dataFolder : Host::UserDataFolder());

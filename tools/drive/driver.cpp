@@ -26,10 +26,10 @@ void Driver::Start() {
     if (starts == 0 && options.offline) device->online = false;
     // Each start draws other numbers, as on a real device.
     Launcher::Machine machine{.device = device,
-                                    .renderer = renderer,
-                                    .openAudio = [] { return std::make_shared<Host::SilentAudio>(); },
-                                    .windowSize = options.windowSize.value_or(Launcher::Options::kDefaultWindowSize),
-                                    .seed = seed + starts++};
+                              .renderer = renderer,
+                              .openAudio = [] { return std::make_shared<Host::SilentAudio>(); },
+                              .windowSize = options.windowSize.value_or(Launcher::Options::kDefaultWindowSize),
+                              .seed = seed + starts++};
     if (equip) equip(machine);
     app = Launcher::Launch(options, machine, defineGame);
     Engine::Workers::WaitUntilIdle();

@@ -19,7 +19,7 @@ constexpr Clock::duration kFrameTime = Clock::duration(1s) / 60;
 constexpr Clock::duration kMinimisedRest = 100ms;
 /// When neither the player nor the picture has stirred for this long, frames only keep the game's timers going.
 constexpr Clock::duration kDozeAfter = 500ms;
-constexpr Clock::duration kDozingFrameTime = 60ms;
+constexpr Clock::duration kDozingFrameTime = 95ms;
 
 }  // namespace
 

@@ -28,8 +28,7 @@ public:
 
 template <class Picture = Engine::Image>
 Picture& Backdrop(SceneObject& picture, std::string name, const std::string& sprite, float radius = 0) {
-    auto& image =
-        Ui::Group(picture, std::move(name), At::Fill()).Add<Picture>(Engine::Assets::LoadSprite(sprite));
+    auto& image = Ui::Group(picture, std::move(name), At::Fill()).Add<Picture>(Engine::Assets::LoadSprite(sprite));
     image.cornerRadius = radius;
     return image;
 }
