@@ -1,3 +1,4 @@
+#include "engine/app/app.h"
 #include "game/data/home_input_transporter.h"
 #include "game/shell/scenes/scene_loader.h"
 #include "modules/inventory/item_inventory_controller.h"
