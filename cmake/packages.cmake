@@ -12,7 +12,6 @@ pkg_check_modules(GLES REQUIRED IMPORTED_TARGET glesv2)
 
 if(BUILD_TESTING)
     find_package(GTest REQUIRED)
-    find_package(benchmark REQUIRED)
     find_package(OpenSSL REQUIRED)
     pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
     pkg_check_modules(X11 REQUIRED IMPORTED_TARGET x11)

@@ -8,6 +8,7 @@
 #include <cxxopts.hpp>
 
 #include "app/parse_number.h"
+#include "host/memory.h"
 
 namespace Launcher {
 namespace {
@@ -92,6 +93,7 @@ void Complain(const Program& program, std::string reason) {
 }  // namespace
 
 int RunProgram(const Program& program, int argc, const char* const* argv) {
+    Host::ReuseFreedMemory();
     std::optional<Options> options;
     try {
         options = ReadCommandLine(program, argc, argv);

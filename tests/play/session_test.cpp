@@ -31,9 +31,14 @@ protected:
 TEST_F(Session, FromTheFirstLaunchThroughALevelAndItsClaimToHomeAndAllIsSaved) {
     FirstLaunch();
     const std::int64_t medals = Medals() + MedalsOf(Record("garden")->Config());
+    const auto drawsBackground = [&, texture = Find("Picture/Background").Get<Engine::Image>()->sprite->texture->Id()] {
+        return std::ranges::count(game.ShownList().shapes, texture, &Engine::Shape::texture) > 0;
+    };
+    EXPECT_FALSE(drawsBackground());
     player.Finish();
     EXPECT_FALSE(Sees("Tray"));
     game.Wait(2);
+    EXPECT_TRUE(drawsBackground());
     EXPECT_NEAR(Board().CoverImg().fillAmount, 0.5F, 0.03F);
     game.Wait(2.9);
     EXPECT_FALSE(Sees("Completed!"));

@@ -19,37 +19,34 @@ in vec2 at;
 out vec4 pixel;
 void main() { pixel = texture(image, at); })";
 
-constexpr std::array kCornersOfTwoTriangles{0, 1, 2, 0, 2, 3};
-
-GLuint Upload(const Engine::Bitmap& bitmap) {
-    GLuint name = 0;
-    glGenTextures(1, &name);
-    glBindTexture(GL_TEXTURE_2D, name);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bitmap.size.x, bitmap.size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 bitmap.pixels.data());
-    return name;
-}
-
-GLuint Bound(GLenum binding) {
-    GLint name = 0;
-    glGetIntegerv(binding, &name);
-    return name;
-}
+/// Neighbours in the list that share a texture.
+struct Run {
+    Engine::TextureId texture;
+    GLint first;
+    GLsizei count = 0;
+};
 
 }  // namespace
 
-PlainGl::PlainGl(const Engine::Bitmap& background, const Engine::Bitmap& sprite)
-    : program(Host::LinkProgram(kVertexShader, kFragmentShader)), textures{Upload(background), Upload(sprite)} {
+PlainGl::PlainGl() : program(Host::LinkProgram(kVertexShader, kFragmentShader)) {
     glGenVertexArrays(1, &layout);
     glGenBuffers(1, &buffer);
 }
 
-void PlainGl::Draw(const std::vector<Engine::Quad>& quads) const {
-    const Engine::Quad uv = Engine::Rect{{0, 1}, {1, -1}}.Corners();
-    std::vector<Engine::Vec2> vertices;
-    for (const Engine::Quad& quad : quads) {
-        for (const int corner : kCornersOfTwoTriangles) vertices.insert(vertices.end(), {quad[corner], uv[corner]});
+void PlainGl::Draw(const Engine::DrawList& list, const std::function<unsigned(Engine::TextureId)>& nameOf) const {
+    std::vector<std::array<Engine::Vec2, 2>> corners;
+    std::vector<Run> runs;
+    for (const Engine::Shape& shape : list.shapes) {
+        if (runs.empty() || runs.back().texture != shape.texture) {
+            runs.push_back({shape.texture, static_cast<GLint>(corners.size())});
+        }
+        for (std::uint32_t last = 2; last < shape.vertexCount; ++last) {
+            for (const std::uint32_t corner : {0U, last - 1, last}) {
+                const Engine::Vertex& vertex = list.vertices[shape.firstVertex + corner];
+                corners.push_back({vertex.position / Engine::Vec2(list.size) * 2.0F - 1.0F, vertex.uv});
+                ++runs.back().count;
+            }
+        }
     }
 
     const GLuint renderersProgram = Bound(GL_CURRENT_PROGRAM);
@@ -57,20 +54,26 @@ void PlainGl::Draw(const std::vector<Engine::Quad>& quads) const {
     glUseProgram(program);
     glBindVertexArray(layout);
     glBindBuffer(GL_ARRAY_BUFFER, buffer);
-    glBufferData(GL_ARRAY_BUFFER, vertices.size() * sizeof vertices[0], vertices.data(), GL_STREAM_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(corners.size() * sizeof corners[0]), corners.data(),
+                 GL_STREAM_DRAW);
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, 4, GL_FLOAT, GL_FALSE, 0, nullptr);
 
-    constexpr GLsizei kPerQuad = kCornersOfTwoTriangles.size();
     glClear(GL_COLOR_BUFFER_BIT);
-    glBindTexture(GL_TEXTURE_2D, textures[0]);
-    glDrawArrays(GL_TRIANGLES, 0, kPerQuad);
-    glBindTexture(GL_TEXTURE_2D, textures[1]);
-    glDrawArrays(GL_TRIANGLES, kPerQuad, kPerQuad * static_cast<GLsizei>(quads.size() - 1));
+    for (const Run& run : runs) {
+        glBindTexture(GL_TEXTURE_2D, nameOf(run.texture));
+        glDrawArrays(GL_TRIANGLES, run.first, run.count);
+    }
 
     glBindVertexArray(0);
     glBindBuffer(GL_ARRAY_BUFFER, renderersBuffer);
     glUseProgram(renderersProgram);
+}
+
+unsigned PlainGl::Bound(unsigned binding) {
+    GLint name = 0;
+    glGetIntegerv(binding, &name);
+    return name;
 }
 
 }  // namespace Bench

@@ -1,26 +1,27 @@
 #pragma once
 
-#include <array>
-#include <vector>
+#include <functional>
 
-#include "engine/platform/bitmap.h"
+#include "engine/platform/draw_list.h"
 
 namespace Bench {
 
-/// The least that drawing a background and its sprites can cost: one sample a pixel, and two draw calls.
+/// Sends a list's shapes straight to OpenGL: in their order, from one buffer, with one sample a pixel and no tint.
 /// It shares the current context with the renderer and leaves that one's state as it was.
 class PlainGl {
 public:
-    PlainGl(const Engine::Bitmap& background, const Engine::Bitmap& sprite);
+    PlainGl();
 
-    /// The first quad is the background. Corners run from -1 to 1.
-    void Draw(const std::vector<Engine::Quad>& quads) const;
+    /// `nameOf` gives OpenGL's name for a texture.
+    void Draw(const Engine::DrawList& list, const std::function<unsigned(Engine::TextureId)>& nameOf) const;
+
+    /// What is bound at present, as `GL_TEXTURE_BINDING_2D` and its like ask.
+    static unsigned Bound(unsigned binding);
 
 private:
     unsigned program;
     unsigned layout = 0;
     unsigned buffer = 0;
-    std::array<unsigned, 2> textures;
 };
 
 }  // namespace Bench

@@ -6,7 +6,6 @@
 
 #include <fmt/core.h>
 
-#include "app/launch.h"
 #include "engine/core/files.h"
 #include "engine/core/workers.h"
 #include "host/media/sdl_codecs.h"
@@ -26,11 +25,12 @@ void Driver::Start() {
     if (app) throw std::logic_error("The game is already running");
     if (starts == 0 && options.offline) device->online = false;
     // Each start draws other numbers, as on a real device.
-    const Launcher::Machine machine{.device = device,
-                                    .renderer = renderer,
-                                    .openAudio = [] { return std::make_shared<Host::SilentAudio>(); },
-                                    .windowSize = options.windowSize.value_or(Launcher::Options::kDefaultWindowSize),
-                                    .seed = seed + starts++};
+    Launcher::Machine machine{.device = device,
+                              .renderer = renderer,
+                              .openAudio = [] { return std::make_shared<Host::SilentAudio>(); },
+                              .windowSize = options.windowSize.value_or(Launcher::Options::kDefaultWindowSize),
+                              .seed = seed + starts++};
+    if (equip) equip(machine);
     app = Launcher::Launch(options, machine, defineGame);
     Engine::Workers::WaitUntilIdle();
     Step();
@@ -123,7 +123,8 @@ Engine::Application& Driver::Game() const {
 }
 
 void Driver::RunFrame() {
-    app->RunFrame(std::exchange(secondsSinceFrame, 0));
+    const auto frame = [this] { app->RunFrame(std::exchange(secondsSinceFrame, 0)); };
+    aroundFrame ? aroundFrame(frame) : frame();
     Engine::Workers::WaitUntilIdle();
     if (afterFrame) afterFrame();
     if (!app->WantsToQuit()) return;

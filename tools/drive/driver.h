@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "app/launch.h"
 #include "app/options.h"
 #include "drive/lazy_renderer.h"
 #include "drive/virtual_device.h"
@@ -27,6 +28,10 @@ public:
     std::uint64_t seed = 0;
     /// Called when the outside services are in place, so a test may wrap it to prepare or replace them.
     std::function<Engine::GameDefinition()> defineGame = Mosaiq::DefineGame;
+    /// Optional: may give the game a real screen or sound. What is shown is then no longer the driver's to tell.
+    std::function<void(Launcher::Machine&)> equip;
+    /// Optional: is handed each frame to run, without the background work that follows it.
+    std::function<void(const Engine::Action& frame)> aroundFrame;
     /// Optional: called after each frame, when what that frame wrote has been saved.
     Engine::Action afterFrame;
 
@@ -60,6 +65,7 @@ public:
     /// Down, an even move over these frames, and up.
     void Drag(Engine::Vec2 from, Engine::Vec2 to, int frames = 10);
 
+    Engine::Application& Game() const;
     /// Its clock can jump and its network can go, whether or not the game is running.
     VirtualDevice& Device() { return *device; }
     /// The last frame, before it is turned into pixels.
@@ -68,7 +74,6 @@ public:
     void SaveScreenshot(const std::filesystem::path& file);
 
 private:
-    Engine::Application& Game() const;
     void RunFrame();
     void Touch(int finger, Engine::Touch::Phase phase, Engine::Vec2 at);
     Engine::Vec2 PositionOf(int finger) const;

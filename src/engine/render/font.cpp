@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 #include "engine/app/app.h"
 #include "engine/assets/assets.h"
@@ -10,7 +11,7 @@
 namespace Engine {
 namespace {
 
-constexpr int kAtlasPixels = 2048;
+constexpr int kLargestSidePixels = 4096;
 /// Clear pixels around each glyph, which its edges fade into.
 constexpr int kGutter = 1;
 
@@ -41,7 +42,7 @@ int GlyphAtlas::RasterPixels(float screenPixels) {
 
 TextureId GlyphAtlas::Id() {
     if (!texture) {
-        Bitmap clear{Vec2i(kAtlasPixels), std::vector<std::uint8_t>(std::size_t{4} * kAtlasPixels * kAtlasPixels)};
+        Bitmap clear{Vec2i(sidePixels), std::vector<std::uint8_t>(std::size_t{4} * sidePixels * sidePixels)};
         texture = std::make_unique<Texture>(std::move(clear), false);
     }
     return texture->Id();
@@ -62,16 +63,27 @@ GlyphAtlas::Glyph GlyphAtlas::Find(char32_t character, int rasterPixels) {
     Platform::Current().renderer->UpdateTexture(Id(), *topLeft + kGutter, image.bitmap);
     const Vec2 bottomLeft = image.bearing - Vec2(kGutter, size.y - kGutter);
     const Vec2 em(rasterPixels);
-    const Vec2 whole(kAtlasPixels);
+    const Vec2 whole(sidePixels);
     return glyphs[key] = {{bottomLeft / em, Vec2(size) / em}, {Vec2(*topLeft) / whole, Vec2(size) / whole}};
 }
 
+void GlyphAtlas::Clear() {
+    sidePixels = std::exchange(*this, {}).sidePixels;
+}
+
+bool GlyphAtlas::Grow() {
+    if (sidePixels == kLargestSidePixels) return false;
+    Clear();
+    sidePixels *= 2;
+    return true;
+}
+
 std::optional<Vec2i> GlyphAtlas::Reserve(Vec2i size) {
-    if (cursor.x + size.x > kAtlasPixels) {
+    if (cursor.x + size.x > sidePixels) {
         cursor = {0, cursor.y + shelfHeight};
         shelfHeight = 0;
     }
-    if (cursor.y + size.y > kAtlasPixels) return std::nullopt;
+    if (cursor.y + size.y > sidePixels) return std::nullopt;
     const Vec2i place = cursor;
     cursor.x += size.x;
     shelfHeight = std::max(shelfHeight, size.y);

@@ -26,12 +26,16 @@ public:
     TextureId Id();
     /// A glyph for which there is no room is empty.
     Glyph Find(char32_t character, int rasterPixels);
-    /// Whether a glyph was refused. Whoever is painting then starts again with a new atlas.
+    /// Whether a glyph was refused. Whoever is painting then clears the atlas and starts again.
     bool IsFull() const { return full; }
+    void Clear();
+    /// Clears it and doubles its sides, for a picture whose glyphs alone fill it. False when it is as large as it gets.
+    bool Grow();
 
 private:
     std::optional<Vec2i> Reserve(Vec2i size);
 
+    int sidePixels = 1024;
     std::unique_ptr<Texture> texture;
     std::unordered_map<std::uint64_t, Glyph> glyphs;
     /// Glyphs stand side by side on shelves: the next free place, and the height of the shelf it is on.

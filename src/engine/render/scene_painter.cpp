@@ -25,10 +25,12 @@ struct Frames {
 void ScenePainter::Paint(const Camera* camera, DrawList& list) {
     order.Collect(camera);
     PaintItems(list);
-    if (auto& atlas = Global<GlyphAtlas>(); atlas.IsFull()) {
-        atlas = {};
+    auto& atlas = Global<GlyphAtlas>();
+    if (!atlas.IsFull()) return;
+    atlas.Clear();
+    do {
         PaintItems(list);
-    }
+    } while (atlas.IsFull() && atlas.Grow());
 }
 
 void ScenePainter::PaintItems(DrawList& list) {

@@ -77,6 +77,7 @@ void GlWindow::Show() {
 
 void GlWindow::Swap() {
     SDL_GL_SwapWindow(window.get());
+    ++picturesShown;
 }
 
 Engine::Vec2i GlWindow::SizeInPoints() const {

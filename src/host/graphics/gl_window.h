@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/core/math.h"
 #include "host/sdl.h"
 
@@ -19,6 +21,7 @@ public:
     void FitDisplay();
     void Show();
     void Swap();
+    std::int64_t PicturesShown() const { return picturesShown; }
 
     /// As the system counts, and reports the mouse.
     Engine::Vec2i SizeInPoints() const;
@@ -29,6 +32,7 @@ private:
     SdlSubsystem video;
     Owned<SDL_Window> window;
     Owned<void> context;
+    std::int64_t picturesShown = 0;
 };
 
 }  // namespace Host

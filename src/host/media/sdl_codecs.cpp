@@ -11,11 +11,22 @@
 namespace Host {
 namespace {
 
-/// SDL knows how to premultiply ARGB words only. Alpha is the top byte of our pixels too, and the rest are all alike.
-void CopyPremultiplied(const SDL_Surface& from, Engine::Bitmap& to) {
+/// Converts straight into the bitmap: a copy in between would cost as much again.
+Engine::Bitmap ToBitmap(SDL_Surface& image) {
+    Engine::Bitmap bitmap{{image.w, image.h}, std::vector<std::uint8_t>(std::size_t{4} * image.w * image.h)};
+    void* pixels = bitmap.pixels.data();
+    const int pitch = 4 * image.w;
+    const auto target =
+        Own(SDL_CreateRGBSurfaceWithFormatFrom(pixels, image.w, image.h, 32, pitch, SDL_PIXELFORMAT_RGBA32));
+    SDL_SetSurfaceBlendMode(&image, SDL_BLENDMODE_NONE);
+    if (SDL_BlitSurface(&image, nullptr, target.get(), nullptr) != 0) ThrowSdlError("Cannot convert an image");
+    if (image.format->format == SDL_PIXELFORMAT_RGB24) return bitmap;
+
+    // SDL knows how to premultiply ARGB words only. Alpha is the top byte of our pixels too; the rest are all alike.
     static_assert(SDL_PIXELFORMAT_RGBA32 == SDL_PIXELFORMAT_ABGR8888);
-    SDL_PremultiplyAlpha(from.w, from.h, SDL_PIXELFORMAT_ARGB8888, from.pixels, from.pitch, SDL_PIXELFORMAT_ARGB8888,
-                         to.pixels.data(), from.w * 4);
+    SDL_PremultiplyAlpha(image.w, image.h, SDL_PIXELFORMAT_ARGB8888, pixels, pitch, SDL_PIXELFORMAT_ARGB8888, pixels,
+                         pitch);
+    return bitmap;
 }
 
 std::size_t AppendToString(SDL_RWops* stream, const void* data, std::size_t size, std::size_t count) {
@@ -33,10 +44,7 @@ SdlCodecs::SdlCodecs() {
 
 Engine::Bitmap SdlCodecs::ReadImage(const std::filesystem::path& file) {
     const std::string bytes = Engine::Files::Read(file);
-    auto image = Own(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_TRUE));
-    if (image && image->format->format != SDL_PIXELFORMAT_RGBA32) {
-        image = Own(SDL_ConvertSurfaceFormat(image.get(), SDL_PIXELFORMAT_RGBA32, 0));
-    }
+    const auto image = Own(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_TRUE));
     if (!image) {
         const std::string reason = SDL_GetError();
         // SDL frees the error text of its own threads only.
@@ -44,9 +52,7 @@ Engine::Bitmap SdlCodecs::ReadImage(const std::filesystem::path& file) {
         throw std::runtime_error("Cannot read the image " + file.string() + ": " + reason);
     }
 
-    Engine::Bitmap bitmap{{image->w, image->h}, std::vector<std::uint8_t>(std::size_t{4} * image->w * image->h)};
-    CopyPremultiplied(*image, bitmap);
-    return bitmap;
+    return ToBitmap(*image);
 }
 
 std::string SdlCodecs::EncodePng(const Engine::Bitmap& bitmap) {

@@ -82,7 +82,7 @@ public:
     }
 
     Engine::GlyphImage Rasterize(char32_t character, int fontPixels) override {
-        TTF_SetFontSize(drawing.get(), fontPixels);
+        if (std::exchange(drawingPixels, fontPixels) != fontPixels) TTF_SetFontSize(drawing.get(), fontPixels);
         const auto line = Own(TTF_RenderGlyph32_Blended(drawing.get(), character, {255, 255, 255, 255}));
         if (!line) return {};
         // SDL moves the pen in when ink would leave the line to the left or at the top.
@@ -108,6 +108,7 @@ private:
     FontLibrary library;
     Owned<TTF_Font> measuring;
     Owned<TTF_Font> drawing;
+    int drawingPixels = kMeasuringPixels;
     std::map<std::pair<char32_t, char32_t>, float> advances;
 };
 

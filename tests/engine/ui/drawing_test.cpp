@@ -220,6 +220,15 @@ TEST_F(Drawing, EveryLetterStillShowsWhenTheAtlasFillsUp) {
     EXPECT_EQ(fake.renderer->textures.size(), 1U);
 }
 
+TEST_F(Drawing, TheAtlasGrowsForAPictureWhoseLettersAloneFillIt) {
+    constexpr char32_t kLetters = 100;
+    for (char32_t letter = U'Ā'; letter < U'Ā' + kLetters; ++letter) {
+        Box(screen, {{0, 0}, {540, 960}}).Add<Label>(Utf8::Encode(std::u32string{letter}), 250, kBlack);
+    }
+    EXPECT_EQ(Draw().shapes.size(), kLetters);
+    EXPECT_GT(fake.renderer->lastTexture, 1U);
+}
+
 TEST_F(Drawing, AnOffScreenCameraShootsACopyThatNeverShows) {
     SceneObject& picture = Panel(screen, {{10, 10}, {300, 200}});
     picture.Transform().SetLocalScale(1.5F);

@@ -150,7 +150,10 @@ private:
 
         const auto sticker = stickers.Get(art);
         const auto image = type == kAlbumSticker ? CutOut(sticker, kItemPixels) : sticker.Render(kItemPixels, 2);
-        item["icon"] = item["sprite"] = icons.Add(Icon(std::to_string(id), image));
+        // A screen shows few items, so each is an image of its own.
+        auto icon = Icon(std::to_string(id), image);
+        icon.storage = Storage::Png;
+        item["icon"] = item["sprite"] = icons.Add(std::move(icon));
         item.erase("sticker");
         item.emplace("descriptionKey", name);
         item.emplace("sellPrice", Json{{"i", 0}, {"a", 0}});

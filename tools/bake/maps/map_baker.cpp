@@ -23,7 +23,8 @@ constexpr float kLeastMaxZoom = 1.05f;
 constexpr float kCoverSharpness = 1.35f;
 constexpr float kBackgroundSharpness = 1;
 constexpr float kTrayPixels = 260;
-constexpr float kThumbnailPixels = 540;
+/// As wide as a level's card shows it. The home screen holds all of them at once.
+constexpr float kThumbnailPixels = 460;
 constexpr float kBigPicturePixels = 1000;
 
 std::string PlayFolder(const std::string& id) {

@@ -8,9 +8,9 @@
 namespace Bake {
 namespace {
 
-/// Several small pages decode faster, side by side, than one large one.
+/// The largest that every device can draw. Each further page costs draw calls wherever its sprites overlap others.
 constexpr int kPageWidth = 2048;
-constexpr int kPageHeight = 1024;
+constexpr int kPageHeight = 2048;
 constexpr int kLargestImage = 4096;
 /// Each entry's edge pixels are repeated this far, so that neither filtering nor mipmaps reach a neighbour.
 constexpr int kPadding = 4;

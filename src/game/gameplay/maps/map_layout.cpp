@@ -14,9 +14,21 @@ using namespace Gameplay::Scripts;
 
 constexpr float kSubPictureRadius = 28;
 
-Engine::Image& Backdrop(SceneObject& picture, std::string name, const std::string& sprite, float radius = 0) {
-    auto& image =
-        Ui::Group(picture, std::move(name), At::Fill()).Add<Engine::Image>(Engine::Assets::LoadSprite(sprite));
+/// The coloured background. Filling the screen twice is most of what a frame costs, so it waits while it is hidden.
+class Underlay : public Engine::Image {
+public:
+    using Image::Image;
+
+    Engine::Ref<Engine::Image> cover;
+
+    void Paint(Engine::Painter& painter) override {
+        if (cover->fillAmount < 1) Image::Paint(painter);
+    }
+};
+
+template <class Picture = Engine::Image>
+Picture& Backdrop(SceneObject& picture, std::string name, const std::string& sprite, float radius = 0) {
+    auto& image = Ui::Group(picture, std::move(name), At::Fill()).Add<Picture>(Engine::Assets::LoadSprite(sprite));
     image.cornerRadius = radius;
     return image;
 }
@@ -48,8 +60,8 @@ void BuildMap(const MapFile::Map& source, BoardKind kind, SceneObject& root) {
 
     SceneObject& picture = Ui::Group(content, "Picture", At::Centre(0, 0, source.picture.size));
     board.map = picture.RectTransform();
-    Backdrop(picture, "Background", source.picture.background);
-    board.coverImg = Backdrop(picture, "Cover", source.picture.cover);
+    auto& background = Backdrop<Underlay>(picture, "Background", source.picture.background);
+    board.coverImg = background.cover = Backdrop(picture, "Cover", source.picture.cover);
     board.coverImg->fillFrom = Engine::Image::FillFrom::Top;
     board.configTopArea = Ui::Group(picture, "Top", At::Top(0, 0)).Transform();
     board.configBotArea = Ui::Group(picture, "Bottom", At::Bottom(0, 0)).Transform();

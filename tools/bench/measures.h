@@ -1,0 +1,15 @@
+#pragma once
+
+/// Each starts the game afresh and prints its figures. docs/measurements.md says what they mean.
+namespace Bench {
+
+void MeasurePanAndZoom();
+void MeasureDrops();
+void MeasureLevelList();
+void MeasureMapLoad();
+void MeasureStillScreens();
+void MeasureFirstFrame();
+void MeasureMemory();
+void MeasureGrowth();
+
+}  // namespace Bench

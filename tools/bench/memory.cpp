@@ -1,0 +1,71 @@
+#include <sys/resource.h>
+
+#include <GLES3/gl3.h>
+
+#include "bench/measures.h"
+#include "bench/rig.h"
+
+namespace Bench {
+namespace {
+
+constexpr double kAllowanceMegabytes = 100;
+constexpr int kSwitches = 200;
+/// Until then, caches are still filling.
+constexpr int kWarmUpSwitches = 10;
+/// What the allocator's own ups and downs come to.
+constexpr double kNoiseMegabytes = 2;
+
+double AtRest(Rig& rig) {
+    double megabytes = 0;
+    rig.Idle([&] { megabytes = ResidentMegabytes(); });
+    return megabytes;
+}
+
+double PeakMegabytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024;
+}
+
+void SwitchScenes(Rig& rig, int switches) {
+    for (int done = 0; done < switches; done += 2) {
+        rig.OpenLevel(0);
+        rig.GoHome();
+    }
+}
+
+}  // namespace
+
+void MeasureMemory() {
+    const auto window = OpenWindow();
+    glClear(GL_COLOR_BUFFER_BIT);
+    window->Swap();
+    glFinish();
+    const double empty = ResidentMegabytes();
+    Report("an empty GL window", empty, "MB");
+
+    Rig rig(window);
+    // Without a graphics card this is much: the driver brings in a compiler for its shaders.
+    const Engine::Vertex corner{.color = {255, 255, 255, 255}};
+    Engine::DrawList triangle{.size = kWindowSize, .vertices = {3, corner}, .shapes = {{Engine::kNoTexture, 0, 3}}};
+    triangle.vertices[1].position.x = triangle.vertices[2].position.y = 100;
+    rig.renderer->Present(triangle, kWindowSize);
+    Report("more than that for drawing one triangle", ResidentMegabytes() - empty, "MB");
+
+    rig.StartAtHome();
+    Report("more than that at home, with everything unlocked", AtRest(rig) - empty, "MB", kAllowanceMegabytes);
+    rig.OpenLevel(Rig::LargestLevel());
+    Report("more than that on the largest map", AtRest(rig) - empty, "MB", kAllowanceMegabytes);
+    Report("more than that at the peak, while loading", PeakMegabytes() - empty, "MB");
+}
+
+void MeasureGrowth() {
+    Rig rig;
+    rig.StartAtHome();
+    SwitchScenes(rig, kWarmUpSwitches);
+    const double before = AtRest(rig);
+    SwitchScenes(rig, kSwitches);
+    Report("growth", AtRest(rig) - before, "MB", kNoiseMegabytes);
+}
+
+}  // namespace Bench
