@@ -32,8 +32,4 @@ Services::BannerEdge GetBannerPosition(BannerPosition position) {
     return position <= BannerPosition::TOP_RIGHT ? Services::BannerEdge::Top : Services::BannerEdge::Bottom;
 }
 
-std::string FlagText(bool flag) {
-    return flag ? "True" : "False";
-}
-
 }  // namespace Zeltor::Mediation::IronSourceHelper

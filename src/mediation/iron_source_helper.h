@@ -16,7 +16,4 @@ Services::BannerShape GetBannerSize(bool isAdaptive, BannerSize size, int width,
 /// The SDK knows only the top and the bottom; the centred positions go to the bottom.
 Services::BannerEdge GetBannerPosition(BannerPosition position);
 
-/// "True" or "False".
-std::string FlagText(bool flag);
-
 }  // namespace Zeltor::Mediation::IronSourceHelper

@@ -1,5 +1,6 @@
 #include "mediation/iron_source_mediation.h"
 
+#include "engine/core/strings.h"
 #include "mediation/ad_iron_source_settings.h"
 #include "mediation/ad_mediation.h"
 #include "mediation/iron_source_helper.h"
@@ -10,6 +11,7 @@ namespace Zeltor::Mediation {
 namespace {
 
 using namespace IronSourceHelper;
+using Engine::Strings::FlagText;
 
 void Log(std::string_view line) {
     Engine::Log::Info("[AdMediation-IronSourceMediation]: {}", line);

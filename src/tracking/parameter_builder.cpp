@@ -4,11 +4,13 @@
 
 #include <fmt/core.h>
 
+#include "engine/core/strings.h"
+
 namespace Zeltor::Tracking {
 namespace {
 
 std::string TextOf(const ParameterBuilder::Value& value) {
-    if (const bool* flag = std::get_if<bool>(&value)) return *flag ? "True" : "False";
+    if (const bool* flag = std::get_if<bool>(&value)) return Engine::Strings::FlagText(*flag);
     return std::visit([](const auto& plain) { return fmt::format("{}", plain); }, value);
 }
 

@@ -118,5 +118,28 @@ TEST_F(Huds, InterruptedAnimationsNeitherReportTwiceNorLeaveAPopupInvisible) {
     EXPECT_EQ(popup->Owner().Get<Engine::CanvasGroup>()->alpha, 1);
 }
 
+TEST_F(Huds, AHideReportsOnceAndAtItsEndWhateverItInterrupted) {
+    Step();
+    const auto popup = popups.Show<Notice>(nullptr, true);
+    popup->Pause();
+    popups.Hide<Notice>(Note("hidden "));
+    Wait(0.2);
+    EXPECT_EQ(calls, "");
+    Wait(1);
+    EXPECT_EQ(calls, "hidden ");
+}
+
+TEST_F(Huds, APopupThatIsShownWhileItClosesStillClosesByItsBackdrop) {
+    Step();
+    const auto popup = popups.Show<Notice>();
+    popup->closeTap = Box(popup->Owner(), {0, 400}).Add<Engine::Button>();
+    Wait(0.5);
+    popup->Close();
+    popup->Show();
+    Wait(0.5);
+    Tap(popup->closeTap->RectTransform());
+    EXPECT_TRUE(popup->IsHidding());
+}
+
 }  // namespace
 }  // namespace Zeltor::OtherModules::HUD

@@ -127,7 +127,7 @@ TEST_F(Challenge, IsLostWhenTheHeartsRunOutAfterTheOneRefill) {
     EXPECT_FALSE(Sees("Out of hearts"));
     AwaitHome();
     EXPECT_FALSE(Today().IsCompleted());
-    EXPECT_EQ(Tracked("lose"), 1);
+    EXPECT_EQ(Tracked("daily_lose"), 1);
 }
 
 TEST_F(Challenge, DecliningTheRefillLosesIt) {
@@ -141,7 +141,7 @@ TEST_F(Challenge, DecliningTheRefillLosesIt) {
         decline();
         AwaitHome();
     }
-    EXPECT_EQ(Tracked("lose"), 2);
+    EXPECT_EQ(Tracked("daily_lose"), 2);
 }
 
 TEST_F(Challenge, TheRetryPopupRefillsUnderItsOwnPlacement) {
@@ -154,29 +154,29 @@ TEST_F(Challenge, TheRetryPopupRefillsUnderItsOwnPlacement) {
     EXPECT_EQ(Tracked("RetryPopup"), 1);
 }
 
-// The owl is sought, and a ball is moved over it. A ball's rectangle has empty corners.
+// The owl is sought, and a heart is moved over it. A heart leaves its lower corners empty.
 TEST_F(Challenge, ATapMeansTheStickerThatIsSeenUnderTheFinger) {
     struct Case {
         const char* what;
         Vec2 onOwl;
-        Vec2 onBall;
+        Vec2 onHeart;
         int found;
         int hearts;
     };
-    for (const Case& it : {Case{"the owl, under the ball's corner", {0.5F, 0.5F}, {0.04F, 0.96F}, 1, 3},
-                           Case{"the ball, in front of the owl", {0.5F, 0.5F}, {0.5F, 0.5F}, 0, 2},
-                           Case{"just beside the owl", {0.04F, 0.04F}, {0.04F, 0.96F}, 1, 3},
-                           Case{"the wall, beside the ball", {1.2F, 0.04F}, {0.04F, 0.96F}, 0, 3}}) {
+    for (const Case& it : {Case{"the owl, under the heart's corner", {0.5F, 0.5F}, {0.15F, 0.22F}, 1, 3},
+                           Case{"the heart, in front of the owl", {0.5F, 0.5F}, {0.5F, 0.5F}, 0, 2},
+                           Case{"just beside the owl", {0.04F, 0.04F}, {0.15F, 0.22F}, 1, 3},
+                           Case{"the wall, beside the heart", {1.2F, 0.04F}, {0.15F, 0.22F}, 0, 3}}) {
         OpenChallenge();
-        StickerPiece& ball = *Board().pieceData.back();
-        ball.itemImg->sprite = ball.pictureSprite = Engine::Assets::LoadSprite("ui/circle");
-        ball.SetAsLast();
+        StickerPiece& heart = *Board().pieceData.back();
+        heart.itemImg->sprite = heart.pictureSprite = Engine::Assets::LoadSprite("ui/heart");
+        heart.SetAsLast();
         const auto worldPoint = [](const StickerPiece& slot, Vec2 fraction) {
             return slot.Transform().ToWorld((fraction - 0.5F) * slot.RectTransform().Size());
         };
-        ball.Transform().SetPosition(ball.Transform().Position() + worldPoint(Slot(), it.onOwl) -
-                                     worldPoint(ball, it.onBall));
-        game.Tap(PointOf(ball, it.onBall));
+        heart.Transform().SetPosition(heart.Transform().Position() + worldPoint(Slot(), it.onOwl) -
+                                      worldPoint(heart, it.onHeart));
+        game.Tap(PointOf(heart, it.onHeart));
         game.Wait(0.6);
         EXPECT_EQ(Board().TotalStickerCompleted(), it.found) << it.what;
         EXPECT_EQ(Hearts(), it.hearts) << it.what;

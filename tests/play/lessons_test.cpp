@@ -120,16 +120,17 @@ TEST_F(Lessons, AResetFromInsideALevelOrAChallengeLeavesEveryLessonPending) {
         Tap("Reset Account");
         Tap("YES");
         AwaitHome();
-        RestartToHome();
         EXPECT_THAT(Pending(), ElementsAre("drag", "glass", "compass", "daily"));
     }
-    OpenFromTheList();
+    Restart();
+    AwaitLevel();
     player.Place(3);
     EXPECT_THAT(Pending(), ElementsAre("daily"));
 }
 
 TEST_F(Lessons, TheFirstChallengePointsAtItsFirstStickerUntilThatIsFoundOrThePlayerLeaves) {
-    StartAtHome([] { Saved<IngameSaveData>().EaseData(); });
+    StartAtHome();
+    Saved<IngameSaveData>().EaseData();
     OpenChallenge();
     game.Wait(1.2);
     Shot("lesson_daily");

@@ -41,6 +41,16 @@ TEST_F(Popups, AQuestionIsAnsweredOnceAndForgetsItsActionAtTheNextShowing) {
     EXPECT_EQ(answers, 1);
 }
 
+TEST_F(Popups, ANoticeThatReplacesAnOpenOneForgetsItsButton) {
+    StartAtHome();
+    bool confirmed = false;
+    ShowNotice("First", "One")->SetConfirmText("GO").SetOnConfirm([&] { confirmed = true; });
+    ShowNotice("Second", "Two");
+    Tap("OK");
+    WaitUntilGone("Second");
+    EXPECT_FALSE(confirmed);
+}
+
 TEST_F(Popups, AToastGoesByItselfAndTheMinorPopupsShow) {
     StartAtHome();
     ShowPopup<ToastPopup>()->ShowToast("Coming soon");

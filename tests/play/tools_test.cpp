@@ -23,7 +23,7 @@ TEST_F(Tools, EachIsSpentFromStockAndLeadsToTheSlotInALevelAndInAChallenge) {
     Give(ItemInventoryConstantID::GLASS_ID, 1);
     Give(ItemInventoryConstantID::COMPASS_ID, 1);
     for (const bool challenge : {false, true}) {
-        challenge ? OpenChallenge() : Open("farm");
+        challenge ? OpenChallenge() : Open("reef");
         const std::string mode = challenge ? "_challenge" : "_level";
         player.Place(5);
         Pinch({270, 450}, 300);

@@ -1,9 +1,10 @@
 #include "base/prefs/json_date_time.h"
 
 #include <limits>
-#include <stdexcept>
 
 #include <nlohmann/json.hpp>
+
+#include "base/prefs/json_integer.h"
 
 namespace Zeltor::Base {
 namespace {
@@ -17,8 +18,7 @@ constexpr std::int64_t kLocalBit = std::numeric_limits<std::int64_t>::min();
 constexpr std::int64_t kTicksMask = kUtcBit - 1;
 
 std::int64_t ReadV(const Engine::Json& json) {
-    if (!json.at("v").is_number_integer()) throw std::invalid_argument("\"v\" is not an integer");
-    return json.at("v").get<std::int64_t>();
+    return ReadInteger<std::int64_t>(json.at("v"));
 }
 
 }  // namespace

@@ -4,12 +4,12 @@
 
 #include <fmt/core.h>
 
-#include "base/helpers/parsing.h"
+#include "engine/core/strings.h"
 
 namespace Zeltor::Base::PrefsExtension {
 namespace {
 
-using Helper::ParseNumber;
+using Engine::Strings::Parse;
 
 template <class T>
 T Require(std::optional<T> parsed, std::string_view text) {
@@ -50,7 +50,7 @@ void SetTimeSpan(const std::string& key, Engine::TimeSpan value) {
 }
 
 std::uint32_t GetUInt(const std::string& key, std::uint32_t defaultValue) {
-    return GetParsed(key, defaultValue, ParseNumber<std::uint32_t>);
+    return GetParsed(key, defaultValue, Parse<std::uint32_t>);
 }
 
 void SetUInt(const std::string& key, std::uint32_t value) {
@@ -58,7 +58,7 @@ void SetUInt(const std::string& key, std::uint32_t value) {
 }
 
 std::uint64_t GetULong(const std::string& key, std::uint64_t defaultValue) {
-    return GetParsed(key, defaultValue, ParseNumber<std::uint64_t>);
+    return GetParsed(key, defaultValue, Parse<std::uint64_t>);
 }
 
 void SetULong(const std::string& key, std::uint64_t value) {
@@ -66,11 +66,11 @@ void SetULong(const std::string& key, std::uint64_t value) {
 }
 
 std::uint32_t ToUInt(std::string_view text) {
-    return Require(ParseNumber<std::uint32_t>(text), text);
+    return Require(Parse<std::uint32_t>(text), text);
 }
 
 std::uint64_t ToULong(std::string_view text) {
-    return Require(ParseNumber<std::uint64_t>(text), text);
+    return Require(Parse<std::uint64_t>(text), text);
 }
 
 }  // namespace Zeltor::Base::PrefsExtension

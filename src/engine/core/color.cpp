@@ -1,6 +1,7 @@
 #include "engine/core/color.h"
 
 #include <charconv>
+#include <cmath>
 
 #include <fmt/core.h>
 
@@ -35,7 +36,7 @@ std::optional<Color> Color::Parse(std::string_view text) {
 }
 
 std::array<std::uint8_t, 4> Color::Bytes() const {
-    const auto byte = [](float channel) { return static_cast<std::uint8_t>(Clamp01(channel) * 255 + 0.5F); };
+    const auto byte = [](float channel) { return static_cast<std::uint8_t>(std::lround(Clamp01(channel) * 255)); };
     return {byte(r), byte(g), byte(b), byte(a)};
 }
 

@@ -1,6 +1,5 @@
 #include "engine/render/camera.h"
 
-#include <ranges>
 #include <stdexcept>
 #include <vector>
 
@@ -23,7 +22,9 @@ struct Cameras {
 }  // namespace
 
 Camera* Camera::Main() {
-    for (Camera* camera : Global<Cameras>().known | std::views::reverse) {
+    const auto& known = Global<Cameras>().known;
+    for (auto entry = known.rbegin(); entry != known.rend(); ++entry) {
+        Camera* camera = *entry;
         if (camera && camera->IsActiveAndEnabled() && !camera->offScreen) return camera;
     }
     return nullptr;

@@ -31,6 +31,8 @@ void SceneObject::KeepAcrossScenes() {
     std::erase(scene->roots, transform.get());
     scene = &Internal::KeptScene();
     scene->roots.push_back(transform.get());
+    // A scene that is still being built will no longer wake it.
+    Lifecycle::Get().Sync(*this);
 }
 
 std::string SceneObject::Path() const {

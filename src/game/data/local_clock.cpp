@@ -1,6 +1,6 @@
 #include "game/data/local_clock.h"
 
-#include "base/helpers/parsing.h"
+#include "engine/core/strings.h"
 #include "engine/core/time.h"
 
 namespace Mosaiq::LocalClock {
@@ -9,14 +9,14 @@ using Engine::DateTime;
 using Engine::TimeSpan;
 
 std::optional<TimeSpan> ParseTimeOfDay(std::string_view text) {
-    using namespace Zeltor::Base::Helper;
+    using namespace Engine::Strings;
     const bool afternoon = text.ends_with(" PM");
     if (!afternoon && !text.ends_with(" AM")) return std::nullopt;
-    const auto parts = Split(text.substr(0, text.rfind(' ')), ':');
+    const auto parts = Split(text.substr(0, text.rfind(' ')), ":");
     if (parts.size() != 2) return std::nullopt;
 
-    const auto hour = ParseNumber<unsigned>(parts[0]);
-    const auto minute = ParseNumber<unsigned>(parts[1]);
+    const auto hour = Parse<unsigned>(parts[0]);
+    const auto minute = Parse<unsigned>(parts[1]);
     if (!hour || !minute || *hour > 12 || *minute > 59) return std::nullopt;
     return TimeSpan::FromHours(*hour % 12 + (afternoon ? 12 : 0)) + TimeSpan::FromMinutes(*minute);
 }

@@ -58,8 +58,7 @@ Engine::Routine LogoSceneStart::IDelayLoadConfigs() {
     }
     MQSoundManager::Instance()->Setup(Saved<GameSettingSaveData>());
     MQSoundManager::Instance()->PlayBackground(true, MQSoundManager::kMusicFadeSeconds);
-    // No tracking permission has to be asked for.
-    Vantor::VantorUMP::ShowConsentForm(InitIronSource, InitAdmob, nullptr);
+    Vantor::VantorUMP::ShowConsentForm(InitIronSource, InitAdmob, ShowPopupATT);
 
     co_await Yielder::Wait(kPauseSeconds);
     isCompletedLoading = true;

@@ -38,6 +38,8 @@ private:
     // The consent flow calls these, perhaps long after this scene has gone.
     static void InitIronSource(bool consentValue);
     static void InitAdmob();
+    /// No tracking permission has to be asked for.
+    static void ShowPopupATT() {}
 
     bool isCompletedLoading = false;
 };

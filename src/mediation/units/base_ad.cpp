@@ -2,11 +2,13 @@
 
 #include <utility>
 
+#include "engine/core/strings.h"
 #include "mediation/iron_source_helper.h"
 
 namespace Zeltor::Mediation {
 
 using namespace IronSourceHelper;
+using Engine::Strings::FlagText;
 
 void BaseAd::Show(AdCallback onCompleted, AdCallback onFailed) {
     openRequest = {std::move(onCompleted), std::move(onFailed)};

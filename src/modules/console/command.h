@@ -7,8 +7,8 @@
 #include <string_view>
 #include <tuple>
 
-#include "base/helpers/parsing.h"
 #include "engine/core/color.h"
+#include "engine/core/strings.h"
 
 namespace OtherModules::CommandSystem {
 
@@ -63,8 +63,7 @@ private:
     template <class T>
     static std::optional<T> Parse([[maybe_unused]] std::string_view word) {
         if constexpr (std::is_same_v<T, std::string>) return std::string(word);
-        if constexpr (std::is_same_v<T, int> || std::is_same_v<T, float>)
-            return Zeltor::Base::Helper::ParseNumber<T>(word);
+        if constexpr (std::is_same_v<T, int> || std::is_same_v<T, float>) return Engine::Strings::Parse<T>(word);
         return std::nullopt;
     }
 

@@ -5,8 +5,8 @@
 
 namespace OtherModules::CommandSystem {
 
-using Zeltor::Base::Helper::Split;
-using Zeltor::Base::Helper::ToLower;
+using Engine::Strings::Lower;
+using Engine::Strings::Split;
 
 bool CommandSystem::AddCommand(std::shared_ptr<BaseCommand> cmd) {
     const auto classOf = [](const BaseCommand& command) -> const std::type_info& { return typeid(command); };
@@ -19,7 +19,7 @@ bool CommandSystem::AddCommand(std::shared_ptr<BaseCommand> cmd) {
 
 bool CommandSystem::DoCommand(std::string_view input) const {
     if (input.empty()) return false;
-    const std::vector<std::string_view> words = Split(input, splitKey);
+    const std::vector<std::string_view> words = Split(input, std::string(1, splitKey));
     const auto arguments = std::span(words).subspan(1);
     return std::ranges::any_of(GetCommands(words.front()), [&](const auto& command) {
         return command->GetParamNumber() == std::ssize(arguments) && command->TryInvoke(arguments);
@@ -37,7 +37,7 @@ CommandSystem::Commands CommandSystem::GetCommands(std::string_view id) const {
 }
 
 bool CommandSystem::CompareId(std::string_view input, const std::string& id) const {
-    return matchCase ? input == id : ToLower(std::string(input)) == ToLower(id);
+    return matchCase ? input == id : Lower(std::string(input)) == Lower(id);
 }
 
 }  // namespace OtherModules::CommandSystem

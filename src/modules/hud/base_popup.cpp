@@ -44,6 +44,8 @@ void BasePopup::Close() {
 }
 
 void BasePopup::ActiveFrame() {
+    // Shown again while it was closing, it never gets to the end of that hide.
+    if (Owner().IsActiveSelf()) SetTapState(true);
     TweenFrame::ActiveFrame();
     closeAction = preCloseAction = nullptr;
 }

@@ -91,7 +91,10 @@ void Frame::ResumeFrame() {
 }
 
 void Frame::EndAfterTwoFrames(void (Frame::*ended)()) {
-    Base::Helper::EngineHelper::DelayFrame(*this, 2, std::bind_front(ended, this));
+    Base::Helper::EngineHelper::DelayFrame(*this, 2, [this, ended] {
+        // A hide that has begun meanwhile reports its own end.
+        if (!IsHidding()) (this->*ended)();
+    });
 }
 
 void Frame::Complete() const {

@@ -1,7 +1,6 @@
 #include "modules/hud/hud.h"
 
 #include <algorithm>
-#include <ranges>
 #include <utility>
 
 #include "engine/input/input.h"
@@ -118,9 +117,10 @@ int HUD::PauseAll() {
 
 int HUD::HideAll() {
     if (!active) return 0;
-    const Frames open = std::exchange(activeFrames, {});
+    const Frames open(activeFrames.rbegin(), activeFrames.rend());
+    activeFrames.clear();
     previousFrames.clear();
-    for (const auto& frame : std::views::reverse(open)) frame->HideByHUD(nullptr, true);
+    for (const auto& frame : open) frame->HideByHUD(nullptr, true);
     return static_cast<int>(open.size());
 }
 

@@ -22,8 +22,10 @@ void TweenFrame::ActiveFrame() {
 }
 
 void TweenFrame::DeactiveFrame() {
-    // Left running, it would report the hide's callback a second time.
-    if (showAnimation) showAnimation->Stop(false);
+    // Left running, they would report the hide's callback a second time.
+    for (const auto& animation : {showAnimation, pauseAnimation, resumeAnimation}) {
+        if (animation) animation->Stop(false);
+    }
     if (!Play(hideAnimation, &TweenFrame::OnHiddenFrame)) Frame::DeactiveFrame();
 }
 

@@ -1,10 +1,10 @@
 #include "modules/inventory/item_data.h"
 
 #include <limits>
-#include <stdexcept>
 
 #include <nlohmann/json.hpp>
 
+#include "base/prefs/json_integer.h"
 #include "modules/inventory/item_inventory_controller.h"
 
 namespace Zeltor::OtherModules::Inventory {
@@ -15,15 +15,6 @@ using Limits = std::numeric_limits<std::int64_t>;
 struct EmptyItem {
     ItemPtr item = MakeItem(0, 0);
 };
-
-template <class T>
-T ReadInteger(const Engine::Json& value) {
-    const bool fits = value.is_number_unsigned()
-                          ? std::in_range<T>(value.get<std::uint64_t>())
-                          : value.is_number_integer() && std::in_range<T>(value.get<std::int64_t>());
-    if (!fits) throw std::invalid_argument(value.dump() + " is no item id or amount");
-    return value.get<T>();
-}
 
 }  // namespace
 
@@ -82,7 +73,7 @@ void to_json(Engine::Json& json, const ItemPtr& item) {
 }
 
 void from_json(const Engine::Json& json, ItemPtr& item) {
-    item = MakeItem(ReadInteger<int>(json.at("i")), ReadInteger<std::int64_t>(json.at("a")));
+    item = MakeItem(Base::ReadInteger<int>(json.at("i")), Base::ReadInteger<std::int64_t>(json.at("a")));
 }
 
 }  // namespace Zeltor::OtherModules::Inventory

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "base/events/event_dispatcher.h"
-#include "base/helpers/parsing.h"
+#include "engine/core/strings.h"
 #include "modules/inventory/inventory_events.h"
 #include "modules/inventory/item_config.h"
 
@@ -16,7 +16,7 @@ void ItemInventory::Add(int id, std::int64_t amount, const std::string& source) 
     Stack(id, amount);
     isDirty = true;
     Base::EventDispatcher::Instance().Dispatch(EventKey::OnAddItemInventory{
-        .id = id, .name = Base::Helper::ToLower(config->NameKey()), .value = amount, .source = source});
+        .id = id, .name = Engine::Strings::Lower(config->NameKey()), .value = amount, .source = source});
 }
 
 void ItemInventory::Remove(const ItemList& items) {

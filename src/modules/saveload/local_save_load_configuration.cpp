@@ -4,16 +4,16 @@
 #include <limits>
 #include <stdexcept>
 
-#include "base/helpers/parsing.h"
 #include "engine/app/app.h"
+#include "engine/core/strings.h"
 
 namespace Zeltor::OtherModules::LocalSaveLoad {
 
 int LocalSaveLoadConfiguration::SaveVersion() {
     const std::string& text = Engine::App::Version();
     std::int64_t version = 0;
-    for (const std::string_view part : Base::Helper::Split(text, '.')) {
-        const int number = Base::Helper::ParseNumber<int>(part).value_or(-1);
+    for (const std::string_view part : Engine::Strings::Split(text, ".")) {
+        const int number = Engine::Strings::Parse<int>(part).value_or(-1);
         version = version * 1000 + number;
         if (number < 0 || version > std::numeric_limits<int>::max()) {
             throw std::invalid_argument("The application version \"" + text + "\" does not give a data version");

@@ -4,8 +4,8 @@
 
 #include "engine/app/app.h"
 #include "engine/core/files.h"
+#include "engine/core/strings.h"
 #include "sdk/core/sdk_settings.h"
-#include "sdk/core/text.h"
 #include "services/services.h"
 
 namespace Vantor {
@@ -60,7 +60,7 @@ std::shared_ptr<HttpRequest> HttpRequest::Post(std::string url, std::string json
 
 void HttpRequest::Invoke() {
     Services::HttpMessage message{.method = RequestType, .url = URL, .headers = Headers, .timeout = Timeout};
-    if (!Text::Trim(JsonBody).empty()) {
+    if (!Engine::Strings::Trim(JsonBody).empty()) {
         message.body = JsonBody;
         message.headers["Content-Type"] = "application/json";
     }

@@ -6,8 +6,8 @@
 #include "engine/core/global.h"
 #include "engine/core/log.h"
 #include "engine/core/prefs.h"
+#include "engine/core/strings.h"
 #include "engine/core/time.h"
-#include "sdk/core/text.h"
 #include "sdk/core/vantor_main.h"
 #include "services/consent.h"
 #include "services/services.h"
@@ -36,7 +36,7 @@ std::string_view StatusName() {
 bool MediationHasConsent() {
     const std::string stored = Engine::Prefs::GetString(std::string(TCF_TL_CONSENT));
     // The ids after "~dv" were disclosed to the player, not consented to.
-    const auto ids = Text::Split(std::string_view(stored).substr(0, stored.find("~dv")), ".~");
+    const auto ids = Engine::Strings::Split(std::string_view(stored).substr(0, stored.find("~dv")), ".~");
     return std::ranges::find(ids, IS_CONSENT_VALUE) != ids.end();
 }
 
@@ -113,7 +113,7 @@ private:
     void PassOnAnswer() {
         if (Is(ConfigResult::MediationWithCmp)) {
             const bool consent = MediationHasConsent();
-            Log::Info("VantorUMP > CallIronSourceSetConsentEvent: {}", consent ? "True" : "False");
+            Log::Info("VantorUMP > CallIronSourceSetConsentEvent: {}", Engine::Strings::FlagText(consent));
             Call(setMediationConsent, consent);
         }
         Call(askTrackingPermission);

@@ -1,8 +1,8 @@
 #include "sdk/core/v_device_info.h"
 
 #include "engine/app/app.h"
+#include "engine/core/strings.h"
 #include "engine/core/time.h"
-#include "sdk/core/text.h"
 #include "sdk/core/v_time.h"
 #include "sdk/storage/v_data.h"
 
@@ -10,10 +10,10 @@ namespace Vantor {
 
 void VDeviceInfo::OnStart() {
     VDeviceInfo& info = Current();
-    info.GameId = Text::Lower(std::string(Engine::App::kIdentifier));
-    info.GameName = Text::Lower(std::string(Engine::App::kProductName));
-    info.AppVersion = Text::Lower(Engine::App::Version());
-    info.DeviceName = Text::Lower(Engine::App::Device().name);
+    info.GameId = Engine::Strings::Lower(std::string(Engine::App::kIdentifier));
+    info.GameName = Engine::Strings::Lower(std::string(Engine::App::kProductName));
+    info.AppVersion = Engine::Strings::Lower(Engine::App::Version());
+    info.DeviceName = Engine::Strings::Lower(Engine::App::Device().name);
     info.DeviceId = GetDeviceId();
     info.FirstLogInDateTime = VData::Instance().GetOrSet(FirstLoginDateKey, Engine::Time::Now());
     info.FirstLogInMillis = VData::Instance().GetOrSet(FirstLoginMillisKey, VTime::CurrentTimeMillis());

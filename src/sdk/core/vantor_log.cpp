@@ -1,7 +1,7 @@
 #include "sdk/core/vantor_log.h"
 
+#include "engine/core/strings.h"
 #include "sdk/core/exceptions.h"
-#include "sdk/core/text.h"
 
 namespace Vantor::Internal {
 namespace {
@@ -19,7 +19,8 @@ constexpr std::size_t kMaxLineLength = 6000;
 
 void WriteLog(Engine::Log::Level level, std::string_view color, std::string_view text) {
     if (!kEnabled) return;
-    Engine::Log::Write(level, fmt::format("<color={0}> {1} </color>", color, Text::Cut(text, kMaxLineLength)));
+    Engine::Log::Write(level,
+                       fmt::format("<color={0}> {1} </color>", color, Engine::Strings::Cut(text, kMaxLineLength)));
 }
 
 void WriteLog(Engine::Log::Level level, std::string_view color, const std::exception_ptr& failure) {

@@ -2,7 +2,7 @@
 
 #include "engine/app/app.h"
 #include "engine/assets/template_assets.h"
-#include "sdk/core/text.h"
+#include "engine/core/strings.h"
 #include "sdk/core/vantor_main.h"
 #include "sdk/forceupdate/force_update_config.h"
 #include "sdk/forceupdate/vantor_popup_force_update.h"
@@ -14,11 +14,11 @@ void CorePopupForceUpdate::Init() {
 }
 
 int CorePopupForceUpdate::CompareVersion(std::string_view v1, std::string_view v2) {
-    const auto parts1 = Text::Split(v1, ".");
-    const auto parts2 = Text::Split(v2, ".");
+    const auto parts1 = Engine::Strings::Split(v1, ".");
+    const auto parts2 = Engine::Strings::Split(v2, ".");
     for (std::size_t i = 0; i < std::min(parts1.size(), parts2.size()); ++i) {
-        const auto number1 = Text::Parse<int>(parts1[i]);
-        const auto number2 = Text::Parse<int>(parts2[i]);
+        const auto number1 = Engine::Strings::Parse<int>(parts1[i]);
+        const auto number2 = Engine::Strings::Parse<int>(parts2[i]);
         if (!number1 || !number2) return -1;
         if (*number1 != *number2) return *number1 > *number2 ? 1 : -1;
     }

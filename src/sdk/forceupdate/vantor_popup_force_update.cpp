@@ -5,7 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/app/app.h"
-#include "sdk/core/text.h"
+#include "engine/core/strings.h"
 #include "sdk/core/vantor_log.h"
 #include "sdk/forceupdate/force_update_config.h"
 
@@ -15,7 +15,7 @@ namespace {
 
 /// The address comes from the network, and other schemes can open files or start programs.
 bool IsStoreAddress(const std::string& url) {
-    const std::string lower = Text::Lower(url);
+    const std::string lower = Engine::Strings::Lower(url);
     const bool hasBlankOrControl = std::ranges::any_of(url, [](unsigned char byte) { return byte <= ' '; });
     return !hasBlankOrControl &&
            (lower.starts_with("https://") || lower.starts_with("http://") || lower.starts_with("market://"));

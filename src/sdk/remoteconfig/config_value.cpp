@@ -5,18 +5,19 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
-#include "sdk/core/text.h"
+#include "engine/core/strings.h"
 #include "sdk/storage/json_text.h"
 
 namespace Vantor {
 namespace {
 
 using Engine::Json;
+namespace Strings = Engine::Strings;
 
 std::string PlainText(const Json& value) {
     if (value.is_null()) return "";
     if (value.is_string()) return value.get<std::string>();
-    if (value.is_boolean()) return value.get<bool>() ? "True" : "False";
+    if (value.is_boolean()) return Strings::FlagText(value.get<bool>());
     return value.is_number_float() ? fmt::to_string(value.get<double>()) : JsonText::Dump(value);
 }
 
@@ -25,15 +26,15 @@ std::optional<Number> Convert(const Json& value) {
     if (value.is_boolean()) return value.get<bool>() ? 1 : 0;
     // Halves go to the even neighbour.
     if (std::is_integral_v<Number> && value.is_number_float()) {
-        return Text::Parse<Number>(fmt::format("{:.0f}", std::nearbyint(value.get<double>())));
+        return Strings::Parse<Number>(fmt::format("{:.0f}", std::nearbyint(value.get<double>())));
     }
-    return Text::Parse<Number>(PlainText(value));
+    return Strings::Parse<Number>(PlainText(value));
 }
 
 template <>
 std::optional<bool> Convert(const Json& value) {
     if (value.is_number()) return value.get<double>() != 0;
-    const std::string word = Text::Lower(std::string(Text::Trim(PlainText(value))));
+    const std::string word = Strings::Lower(std::string(Strings::Trim(PlainText(value))));
     if (word != "true" && word != "false") return std::nullopt;
     return word == "true";
 }

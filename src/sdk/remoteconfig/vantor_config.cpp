@@ -1,5 +1,6 @@
 #include "sdk/remoteconfig/vantor_config.h"
 
+#include <algorithm>
 #include <atomic>
 #include <map>
 #include <mutex>

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/strings.h"
 #include "engine/scene/routine.h"
 #include "sdk/core/exceptions.h"
-#include "sdk/core/text.h"
 #include "sdk/sequences/steps.h"
 
 namespace Vantor {
@@ -85,7 +85,7 @@ public:
         } else if constexpr (std::is_same_v<T, std::string>) {
             return Internal::TextOf(Current());
         } else {
-            return Text::Parse<T>(Internal::TextOf(Current())).value();
+            return Engine::Strings::Parse<T>(Internal::TextOf(Current())).value();
         }
     }
 

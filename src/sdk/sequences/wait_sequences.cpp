@@ -1,5 +1,6 @@
 #include "sdk/sequences/wait_sequences.h"
 
+#include "engine/core/strings.h"
 #include "engine/core/workers.h"
 #include "sdk/actions/web_actions.h"
 #include "sdk/core/vantor_main.h"
@@ -32,7 +33,7 @@ HttpSequence::HttpSequence(std::string requestType, std::string url, std::string
       headers(std::move(headers)) {}
 
 Steps HttpSequence::Enumerator() {
-    if (!Text::Trim(jsonBody).empty() && headers.contains("Content-Type")) {
+    if (!Engine::Strings::Trim(jsonBody).empty() && headers.contains("Content-Type")) {
         throw SequenceException("A request with a JSON body cannot have another content type");
     }
     const auto request = std::make_shared<HttpRequest>();

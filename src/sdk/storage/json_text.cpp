@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/date_time.h"
+#include "engine/core/strings.h"
 #include "sdk/core/exceptions.h"
 #include "sdk/core/v_time.h"
 
@@ -57,7 +58,7 @@ T Internal::ReadBuiltIn(std::string_view text) {
     } else if constexpr (std::is_same_v<T, StringMap>) {
         return ReadStringMap(text);
     } else if constexpr (std::is_integral_v<T> && !std::is_same_v<T, bool>) {
-        if (const auto number = Text::Parse<T>(text)) return *number;
+        if (const auto number = Engine::Strings::Parse<T>(text)) return *number;
         throw VSdkException("Not a whole number that fits: " + std::string(text));
     } else {
         return Engine::Json::parse(text).get<T>();

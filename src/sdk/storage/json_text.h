@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "engine/core/json.h"
-#include "sdk/core/text.h"
+#include "engine/core/strings.h"
 
 /// Values as JSON text, and back. Booleans, numbers, strings, dates and `StringMap` are built in; a record brings its
 /// own `ToJson` and `FromJson`; an empty optional is null. Reading throws on a text that is not of the type.
@@ -46,7 +46,7 @@ std::string Write(const T& value) {
 template <class T>
 T Read(std::string_view text) {
     if constexpr (Internal::kIsOptional<T>) {
-        return Text::Trim(text) == "null" ? T() : T(Read<typename T::value_type>(text));
+        return Engine::Strings::Trim(text) == "null" ? T() : T(Read<typename T::value_type>(text));
     } else if constexpr (requires { T::FromJson(text); }) {
         return T::FromJson(text);
     } else {

@@ -153,6 +153,15 @@ TEST_F(Lifecycle, ScenesLoadSideBySideAndLeaveKeptObjectsBehind) {
     EXPECT_EQ(std::ranges::count(trace, "first create"), 1) << "an unload drops the load before it";
 }
 
+TEST_F(Lifecycle, AnObjectThatIsKeptWhileItsSceneIsBuiltStillWakes) {
+    app->Start({.scenes = {[this](Scene& scene) {
+                    SceneObject& kept = scene.AddRoot("kept");
+                    kept.Add<Probe>().trace = &trace;
+                    kept.KeepAcrossScenes();
+                }}});
+    EXPECT_THAT(trace, ElementsAre("kept create", "kept enable"));
+}
+
 TEST_F(Lifecycle, ASceneThatCannotBeBuiltEndsTheApplicationWithItsReason) {
     app->Start({.scenes = {[](Scene&) { throw std::runtime_error("Can't read logo.png"); }}});
     EXPECT_EQ(app->Failure(), "Can't read logo.png");

@@ -1,7 +1,6 @@
 #include "engine/ui/events/hit_test.h"
 
 #include <optional>
-#include <ranges>
 
 #include "engine/app/screen.h"
 #include "engine/core/log.h"
@@ -40,8 +39,9 @@ Hit HitTest(Vec2 screenPoint) {
     DrawOrder order;
     order.Collect(nullptr);
     const Vec2 worldPoint = Screen::ToWorld(screenPoint);
-    for (const DrawOrder::Item& item : order.Items() | std::views::reverse) {
-        if (Catches(order, item, worldPoint)) return {item.object, item.context.raycaster->alwaysOn};
+    const auto& items = order.Items();
+    for (auto item = items.rbegin(); item != items.rend(); ++item) {
+        if (Catches(order, *item, worldPoint)) return {item->object, item->context.raycaster->alwaysOn};
     }
     return {};
 }

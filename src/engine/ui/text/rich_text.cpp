@@ -1,9 +1,9 @@
 #include "engine/ui/text/rich_text.h"
 
-#include <charconv>
 #include <cmath>
 #include <string>
 
+#include "engine/core/strings.h"
 #include "engine/core/utf8.h"
 
 namespace Engine {
@@ -27,9 +27,10 @@ std::optional<TextTag> TextTag::Read(std::u32string_view text) {
         if (const auto parsed = Engine::Color::Parse(value)) return TextTag{Kind::Color, length, *parsed};
     } else if (inside.starts_with("pos=")) {
         TextTag tag{.kind = Kind::Position, .length = length, .isPercentage = value.ends_with('%')};
-        const char* end = value.data() + value.size() - (tag.isPercentage ? 1 : 0);
-        const auto read = std::from_chars(value.data(), end, tag.position);
-        if (read.ec == std::errc() && read.ptr == end && std::isfinite(tag.position)) return tag;
+        const auto position = Strings::Parse<float>(value.substr(0, value.size() - (tag.isPercentage ? 1 : 0)));
+        if (!position || !std::isfinite(*position)) return std::nullopt;
+        tag.position = *position;
+        return tag;
     }
     return std::nullopt;
 }

@@ -1,7 +1,6 @@
 #include "game/data/configs/mode_configs.h"
 
 #include <algorithm>
-#include <ranges>
 
 #include "game/data/configs/config_list.h"
 
@@ -60,10 +59,9 @@ void DailyChallengeModeConfigData::Read(const Engine::Json& document) {
     ReadConfigList(in, "DayConfigs", DayConfigs);
     ReadConfigList(in, "MapConfigs", MapConfigs);
 
-    const auto month = std::views::iota(1, kDaysInLongestMonth + 1);
-    if (!std::ranges::equal(DayConfigs, month, {}, &DailyChallengeDayConfigData::DayNumber)) {
-        in.Reject("DayConfigs", "must hold the days 1 to 31 in order");
-    }
+    bool inOrder = DayConfigs.size() == kDaysInLongestMonth;
+    for (int number = 1; const auto& day : DayConfigs) inOrder &= day.DayNumber == number++;
+    if (!inOrder) in.Reject("DayConfigs", "must hold the days 1 to 31 in order");
 }
 
 int DailyChallengeModeConfigData::GetMapIndex(const ChallengeMapConfigData& mapConfig) const {

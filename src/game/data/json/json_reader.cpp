@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "base/prefs/json_date_time.h"
+#include "base/prefs/json_integer.h"
 #include "modules/inventory/item_data.h"
 
 namespace Mosaiq {
@@ -29,10 +30,7 @@ void Convert(const Json& json, T& value) {
 
 template <std::signed_integral T>
 void Convert(const Json& json, T& value) {
-    Expect(json.is_number_unsigned() ? std::in_range<T>(json.get<std::uint64_t>())
-                                     : json.is_number_integer() && std::in_range<T>(json.get<std::int64_t>()),
-           "an integer");
-    json.get_to(value);
+    value = Zeltor::Base::ReadInteger<T>(json);
 }
 
 void Convert(const Json& json, float& value) {

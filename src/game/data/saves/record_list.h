@@ -18,7 +18,7 @@ class Configured : public Base... {
 public:
     using ConfigType = ConfigData;
 
-    const ConfigData& Config() const {
+    const ConfigData& Config() const {  // NOLINT(modernize-use-override): only some bases declare it.
         if (!config) throw Engine::NullReference();
         return *config;
     }

@@ -100,9 +100,10 @@ void GameplayCoffeTime::OnWatched(const Inventory::ItemPtr& reward) {
 
 void GameplayCoffeTime::Hide() {
     _tweenScale.Kill();
-    _tweenScale = Engine::ScaleTo(iconImg->Transform(), 0.0F, kIconSeconds)
-                      .Ease(Engine::Ease::InBack)
-                      .OnComplete(this, [this] { coverImg->SetObjectActive(false); });
+    _tweenScale =
+        Engine::ScaleTo(iconImg->Transform(), 0.0F, kIconSeconds).Ease(Engine::Ease::InBack).OnComplete(this, [this] {
+            coverImg->SetObjectActive(false);
+        });
     ++showTimes;
     lasttimeShowed = Engine::Time::UtcNow();
     isShowing = false;

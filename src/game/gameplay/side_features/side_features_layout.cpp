@@ -27,7 +27,8 @@ namespace Gameplay::Scripts {
 namespace {
 
 /// As fractions of the screen. It keeps clear of the header and the tray.
-constexpr std::array<Vec2, 5> kWayPoints{{{-0.12F, 0.56F}, {0.2F, 0.68F}, {0.45F, 0.64F}, {0.7F, 0.75F}, {0.88F, 0.72F}}};
+constexpr std::array<Vec2, 5> kWayPoints{
+    {{-0.12F, 0.56F}, {0.2F, 0.68F}, {0.45F, 0.64F}, {0.7F, 0.75F}, {0.88F, 0.72F}}};
 
 /// `heading` is 1 to the right and -1 to the left.
 Engine::Button& BuildBalloonSide(HotAirBalloon& balloon, std::string name, float heading) {

@@ -1,5 +1,7 @@
 #include "game/gameplay/tools/finding_piece_circle.h"
 
+#include "engine/scene/scene_object.h"
+
 namespace Mosaiq {
 
 void FindingPieceCircle::Setup(int id, const Engine::Transform& target, float width, float height) {
@@ -16,10 +18,12 @@ void FindingPieceCircle::Setup(int id, const Engine::Transform& target, float wi
 void FindingPieceCircle::Play() {
     isPlaying = true;
     fx->Play();
+    halo->SetActive(true);
 }
 
 void FindingPieceCircle::Stop(int id) {
     fx->Stop();
+    halo->SetActive(false);
     if (id == targetId) isPlaying = false;
 }
 

@@ -9,6 +9,8 @@ namespace Mosaiq {
 class FindingPieceCircle : public Engine::Component {
 public:
     Engine::Ref<Engine::ParticleSystem> fx;
+    /// Sets the sparkles off against a coloured picture.
+    Engine::Ref<Engine::SceneObject> halo;
 
     /// Moves beside the target, and so follows it when the picture moves.
     void Setup(int id, const Engine::Transform& target, float width, float height);

@@ -12,6 +12,8 @@ FindingPieceCircle& BuildFindingCircle(SceneObject& parent) {
     At ring = At::Fill();
     ring.anchorMin = {0.15F, 0.15F};
     ring.anchorMax = {0.85F, 0.85F};
+    circle.halo = Ui::Icon(Ui::Group(root, "Halo", ring), "ring", At::Fill(-42)).Owner();
+    circle.halo->SetActive(false);
     auto& sparkles = Ui::Group(root, "Sparkles", ring).Add<Engine::ParticleSystem>();
     sparkles.sprite = Ui::IconSprite("sparkle");
     sparkles.palette = {Theme::kProgress, Theme::kReward, Theme::kAction};

@@ -12,6 +12,7 @@ using Engine::SceneObject;
 using Engine::Track;
 using Engine::Vec2;
 
+constexpr float kFadeSeconds = 0.3F;
 constexpr Vec2 kHandSize{190, 190};
 constexpr Vec2 kFingertip{0.42F, 0.94F};
 
@@ -46,41 +47,44 @@ Engine::Animator& TappingHand(SceneObject& parent, float degrees, float gap) {
     return animator;
 }
 
+/// The lesson starts hidden.
+template <class Lesson>
+Lesson& AddFadingLesson(SceneObject& root) {
+    auto& lesson = root.Add<Lesson>();
+    auto& group = root.Add<Engine::CanvasGroup>();
+    lesson.animator = root.Add<Engine::Animator>();
+    lesson.animator->states[TutorialChild::kPlay] = {.tracks = {Track::Fade(group, {{0, 0}, {kFadeSeconds, 1}})}};
+    lesson.animator->states[TutorialChild::kStop] = {.tracks = {Track::Fade(group, {{0, 1}, {kFadeSeconds, 0}})},
+                                                     .onEnd = {&lesson, &FadingLesson::HideAnim}};
+    root.SetActive(false);
+    return lesson;
+}
+
 /// Dims the screen but for a copy of the tool's button, which is returned.
 Engine::Button& BuildToolLesson(SceneObject& root, const GameplayUI::Tool& tool, const std::string& icon,
                                 const std::string& title, const std::string& sentence) {
     Ui::Sheet(root, "Backdrop", At::Fill(), Theme::kBackdrop);
-    SceneObject& card = Ui::Card(Ui::SafeArea(root), "Card", At::Bottom(0, 690, {900, 360}), {Theme::kPaper});
+    SceneObject& card = Ui::Card(Ui::SafeArea(root), "Card", At::Bottom(0, 640, {900, 330}), {Theme::kPaper});
     Ui::Icon(card, icon, At::Left(140, 0, {190, 190}));
-    Ui::Text(card, "Title", title, At::Top(110, -78, {600, 90}), Theme::kTitleText).alignment = Engine::Align::Left;
-    Ui::Text(card, "Sentence", sentence, At::Top(110, -226, {600, 190})).alignment = Engine::Align::Left;
+    Ui::Text(card, "Title", title, At::Top(125, -68, {590, 90}), Theme::kTitleText).alignment = Engine::Align::Left;
+    Ui::Text(card, "Sentence", sentence, At::Top(125, -176, {590, 120})).alignment = Engine::Align::Left;
+    Ui::Text(card, "Prompt", "Tap it below to try!", At::Top(125, -270, {590, 60}), Theme::kBodyText, Theme::kReward)
+        .alignment = Engine::Align::Left;
 
     SceneObject& spot = Ui::Group(root, "Spot", At::Centre(0, 0, tool.button->RectTransform().Size()));
     spot.Add<Follower>().target = tool.button->Transform();
     Ui::Icon(spot, "glow", At::Fill(-110), Theme::kProgress);
+    TappingHand(spot, 180, 80);
     ThemedButton& button = Ui::IconButton(spot, icon, At::Fill());
     button.Owner().SetName("Try it");
     Ui::Badge(button.Face(), "Free", "Free", At::Bottom(0, -14, {120, 56}), Theme::kReward);
-    TappingHand(spot, 180, 56);
-
-    auto& fadeIn = root.Add<Engine::Animator>();
-    fadeIn.states[TutorialChild::kPlay] = {.tracks = {Track::Fade(root.Add<Engine::CanvasGroup>(), {{0, 0}, {0.25F, 1}})}};
-    fadeIn.Play(TutorialChild::kPlay);
-    root.SetActive(false);
     return button;
 }
 
 TutorialClickBinocular2& BuildGlassHint(SceneObject& glassButton) {
     SceneObject& root = Ui::Group(glassButton, "GlassHint", At::Fill());
-    auto& hint = root.Add<TutorialClickBinocular2>();
+    auto& hint = AddFadingLesson<TutorialClickBinocular2>(root);
     TappingHand(root, 160, 56);
-
-    auto& group = root.Add<Engine::CanvasGroup>();
-    hint.animator = root.Add<Engine::Animator>();
-    hint.animator->states[TutorialChild::kPlay] = {.tracks = {Track::Fade(group, {{0, 0}, {0.3F, 1}})}};
-    hint.animator->states[TutorialChild::kStop] = {.tracks = {Track::Fade(group, {{0, 1}, {0.2F, 0}})},
-                                                   .onEnd = {&hint, &TutorialClickBinocular2::HideAnim}};
-    root.SetActive(false);
     return hint;
 }
 
@@ -107,14 +111,14 @@ LessonPlan& BuildLessons(SceneObject& screen, const GameplayUI& ui) {
     tutorial.tutorialDailyClickFirstItem = BuildDailyLesson(Ui::Group(root, "DailyLesson", At::Fill()));
 
     SceneObject& glass = Ui::Group(root, "GlassLesson", At::Fill());
-    tutorial.tutorialBinocular = glass.Add<TutorialClickBinocular>();
+    tutorial.tutorialBinocular = AddFadingLesson<TutorialClickBinocular>(glass);
     tutorial.tutorialBinocular->clickToHideBtn =
-        BuildToolLesson(glass, ui.find, "glass", "The glass", "It shows you where your sticker goes. Tap it to try!");
+        BuildToolLesson(glass, ui.find, "glass", "The glass", "It marks the place where your sticker goes.");
 
     SceneObject& compass = Ui::Group(root, "CompassLesson", At::Fill());
-    tutorial.tutorialUsingCompass = compass.Add<TutorialUsingCompass>();
-    tutorial.tutorialUsingCompass->hideBtn = BuildToolLesson(
-        compass, ui.navigator, "compass", "The compass", "For a while, it points to where each sticker goes. Tap it to try!");
+    tutorial.tutorialUsingCompass = AddFadingLesson<TutorialUsingCompass>(compass);
+    tutorial.tutorialUsingCompass->hideBtn = BuildToolLesson(compass, ui.navigator, "compass", "The compass",
+                                                             "For a while, it points the way for every sticker.");
 
     auto& plan = root.Add<LessonPlan>();
     plan._tutorial = tutorial;

@@ -7,8 +7,17 @@
 
 namespace Mosaiq {
 
+void FadingLesson::Show() {
+    SetObjectActive(true);
+    animator->Play(kPlay);
+}
+
+void FadingLesson::Hide() {
+    if (animator->PlayingState() != kStop) animator->Play(kStop);
+}
+
 void TutorialClickBinocular::Hide() {
-    SetObjectActive(false);
+    FadingLesson::Hide();
     OnHide();
 }
 
@@ -21,8 +30,7 @@ void TutorialClickBinocular2::Show() {
     if (!canPlay) return;
     const auto appear = [this] {
         IsShowing = true;
-        SetObjectActive(true);
-        animator->Play(kPlay);
+        FadingLesson::Show();
     };
     StopCountTime();
     _tween = Engine::DelayedCall(this, delayTime, appear).RealTime();
@@ -30,7 +38,7 @@ void TutorialClickBinocular2::Show() {
 
 void TutorialClickBinocular2::Hide() {
     StopCountTime();
-    if (std::exchange(IsShowing, false)) animator->Play(kStop);
+    if (std::exchange(IsShowing, false)) FadingLesson::Hide();
 }
 
 void TutorialDailyClickFirstItem::SetPointerTo(Engine::Transform& parent, Engine::Vec2 worldPosition) const {

@@ -22,13 +22,24 @@ public:
     virtual void SetComplete() {}
 };
 
+/// A lesson that fades in and out. It takes its touches until it is gone, so that the second half of a double tap does
+/// not reach the tool beneath it.
+class FadingLesson : public TutorialChild {
+public:
+    Engine::Ref<Engine::Animator> animator;
+
+    void Show() override;
+    void Hide() override;
+    /// For the end of the fade.
+    void HideAnim() const { SetObjectActive(false); }
+};
+
 /// Holds the game until the player has tried the glass.
-class TutorialClickBinocular : public TutorialChild {
+class TutorialClickBinocular : public FadingLesson {
 public:
     Engine::Ref<Engine::Button> clickToHideBtn;
     Engine::Delegate<> OnHide;
 
-    void Show() override { SetObjectActive(true); }
     void Hide() override;
 
 protected:
@@ -36,16 +47,13 @@ protected:
 };
 
 /// Reminds a player who seems stuck of the glass.
-class TutorialClickBinocular2 : public TutorialChild {
+class TutorialClickBinocular2 : public FadingLesson {
 public:
-    Engine::Ref<Engine::Animator> animator;
-
     void Setup(float delaySeconds, bool enabled);
     /// After the delay, which starts anew.
     void Show() override;
     void Hide() override;
     void StopCountTime() const { _tween.Kill(); }
-    void HideAnim() const { SetObjectActive(false); }
 
 private:
     float delayTime = 0;
@@ -72,12 +80,10 @@ private:
 };
 
 /// Holds the game until the player has tried the compass.
-class TutorialUsingCompass : public TutorialChild {
+class TutorialUsingCompass : public FadingLesson {
 public:
     Engine::Ref<Engine::Button> hideBtn;
 
-    void Show() override { SetObjectActive(true); }
-    void Hide() override { SetObjectActive(false); }
     bool CheckComplete() const override;
     void SetComplete() override;
 

@@ -48,9 +48,8 @@ std::vector<Engine::Ref<SimpleItemDataDisplayer>> ItemTiles(SceneObject& parent,
     layout.childAlignment = Engine::Align::Centre;
     layout.spacing = 28;
 
-    std::vector<Engine::Ref<SimpleItemDataDisplayer>> views;
-    for (int i = 0; i < count; ++i)
-        views.emplace_back(ItemTile(row, At::Centre(0, 0, Vec2(row.RectTransform().Size().y)), withAmount));
+    std::vector<Engine::Ref<SimpleItemDataDisplayer>> views(count);
+    for (auto& view : views) view = ItemTile(row, At::Centre(0, 0, Vec2(row.RectTransform().Size().y)), withAmount);
     return views;
 }
 

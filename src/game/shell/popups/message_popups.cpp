@@ -81,6 +81,8 @@ void ConfirmPopup::OnCancelButtonClicked() {
 Engine::Ref<NoticePopup> ShowNotice(std::string title, std::string message) {
     auto popup = ShowPopup<NoticePopup>();
     popup->SetTitle(std::move(title)).SetMessage(std::move(message));
+    // One that is already on top is not shown anew, and still has its last button.
+    popup->SetConfirmText(popup->_defaultConfirmText).SetOnConfirm(nullptr);
     return popup;
 }
 
@@ -88,7 +90,10 @@ Engine::Ref<ConfirmPopup> ShowQuestion(std::string title, std::string message, s
                                        Engine::Action onConfirm) {
     auto popup = ShowPopup<ConfirmPopup>();
     popup->SetTitle(std::move(title)).SetMessage(std::move(message));
-    popup->SetConfirmText(std::move(confirmText)).SetCancelText("CANCEL").SetOnConfirm(std::move(onConfirm));
+    popup->SetConfirmText(std::move(confirmText))
+        .SetCancelText("CANCEL")
+        .SetOnConfirm(std::move(onConfirm))
+        .SetOnCancel(nullptr);
     return popup;
 }
 

@@ -46,8 +46,6 @@ public:
 protected:
     void OnStart() override;
     void ActiveFrame() override;
-    /// Leaving without an answer is a no.
-    void OnCloseButtonClicked() override { OnCancelButtonClicked(); }
 
 private:
     void OnConfirmButtonClicked();

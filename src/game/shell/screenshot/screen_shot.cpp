@@ -38,7 +38,8 @@ void ScreenShot::TakeHiResShot(Engine::RectTransform& rectT, const std::string& 
         return Stage(shot, clone);
     }
     const auto onAnswer = [this, shot, clone](bool granted) {
-        granted&& shot.rectT ? Stage(shot, clone) : shot.callback(false);
+        if (!granted || !shot.rectT) return shot.callback(false);
+        Stage(shot, clone);
     };
     RequestPermissionAsynchronously(Gallery::Access::Write, Gallery::Media::Image, {this, onAnswer});
 }

@@ -131,7 +131,8 @@ void SoundChannels::EndMusic(void (AudioSource::*end)(), float fadeSeconds, Engi
         if (playing) std::invoke(end, *musicSource);
         if (onComplete) onComplete();
     };
-    playing&& fadeSeconds > 0 ? FadeOut(*musicSource, fadeSeconds, finish) : finish();
+    if (!playing || fadeSeconds <= 0) return finish();
+    FadeOut(*musicSource, fadeSeconds, finish);
 }
 
 void SoundChannels::PlaySFX(const Engine::AudioClip& clip, float volume) const {

@@ -10,7 +10,6 @@ namespace Mosaiq::Ui {
 using Engine::Ease;
 using Engine::SceneObject;
 using Engine::Vec2;
-using Services::kBannerHeight;
 using Zeltor::Base::TweenAnimation;
 using Zeltor::Base::TweenFade;
 using Zeltor::Base::TweenScale;

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/strings.h"
 #include "sdk/analytics/counters/retention_counter.h"
 #include "sdk/core/sdk_settings.h"
 #include "sdk/core/v_device_info.h"
@@ -14,8 +15,8 @@ namespace Vantor {
 DwhMessage::DwhMessage(std::string messageType, std::string path, std::int64_t clientCreateDate)
     : messageType(std::move(messageType)),
       path(std::move(path)),
-      abTestingValue(Text::Cut(PlayerParams::AbTestingValue(), 50)),
-      abTestingVariable(Text::Cut(PlayerParams::AbTestingVariable(), 100)),
+      abTestingValue(Engine::Strings::Cut(PlayerParams::AbTestingValue(), 50)),
+      abTestingVariable(Engine::Strings::Cut(PlayerParams::AbTestingVariable(), 100)),
       accountId(CheckStringLength(PlayerParams::AccountID(), "accountId", 50)),
       installDay(VTime::DateToString(PlayerParams::FirstLoginDate())),
       maxPassedLevel(PlayerParams::MaxPassedLevel()),
@@ -61,7 +62,7 @@ DataWrapper DwhMessage::Wrap() const {
 
 std::string DwhMessage::CheckStringLength(const std::string& str, std::string_view fieldName,
                                           std::size_t maxLength) const {
-    const std::size_t length = Text::Length(str);
+    const std::size_t length = Engine::Strings::Length(str);
     if (length == 0) {
         AnalyticLogger::Error(fmt::format("Dwh Log invalid field: the string length of {} of {} has empty input",
                                           fieldName, ShortTypeName(messageType)));
@@ -71,7 +72,7 @@ std::string DwhMessage::CheckStringLength(const std::string& str, std::string_vi
                         "the input {3} has the length of {4}",
                         fieldName, ShortTypeName(messageType), maxLength, str, length));
     }
-    return Text::Cut(str, maxLength);
+    return Engine::Strings::Cut(str, maxLength);
 }
 
 void DwhMessage::ReportNegative(std::string_view value, std::string_view fieldName) const {

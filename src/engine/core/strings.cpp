@@ -1,8 +1,8 @@
-#include "sdk/core/text.h"
+#include "engine/core/strings.h"
 
 #include "engine/core/utf8.h"
 
-namespace Vantor::Text {
+namespace Engine::Strings {
 
 std::string_view Trim(std::string_view text) {
     constexpr std::string_view kBlanks = " \t\n\v\f\r";
@@ -29,12 +29,16 @@ std::vector<std::string_view> Split(std::string_view text, std::string_view sepa
 }
 
 std::size_t Length(std::string_view text) {
-    return Engine::Utf8::Decode(text).size();
+    return Utf8::Decode(text).size();
 }
 
 std::string Cut(std::string_view text, std::size_t maxLength) {
     if (text.size() <= maxLength) return std::string(text);
-    return Engine::Utf8::Encode(Engine::Utf8::Decode(text).substr(0, maxLength));
+    return Utf8::Encode(Utf8::Decode(text).substr(0, maxLength));
 }
 
-}  // namespace Vantor::Text
+std::string FlagText(bool flag) {
+    return flag ? "True" : "False";
+}
+
+}  // namespace Engine::Strings

@@ -7,12 +7,12 @@
 #include <string_view>
 #include <vector>
 
-namespace Vantor::Text {
+namespace Engine::Strings {
 
 std::string_view Trim(std::string_view text);
 /// Changes ASCII letters only.
 std::string Lower(std::string text);
-/// At each of the separators; empty parts are kept.
+/// At each of the separators. Empty parts count, so there is always one more part than there are separators.
 std::vector<std::string_view> Split(std::string_view text, std::string_view separators);
 
 /// In characters, not bytes.
@@ -20,7 +20,10 @@ std::size_t Length(std::string_view text);
 /// The first `maxLength` characters, each of them whole.
 std::string Cut(std::string_view text, std::size_t maxLength);
 
-/// Nothing unless the whole text, blanks around it aside, is a number that fits.
+/// "True" or "False".
+std::string FlagText(bool flag);
+
+/// Nothing unless the whole text, blanks around it aside, is a decimal number that fits. Alike in every locale.
 template <class Number>
 std::optional<Number> Parse(std::string_view text) {
     text = Trim(text);
@@ -32,4 +35,4 @@ std::optional<Number> Parse(std::string_view text) {
     return number;
 }
 
-}  // namespace Vantor::Text
+}  // namespace Engine::Strings
