@@ -23,7 +23,9 @@ public:
 
 protected:
     /// In the next frame, unless the ad has been destroyed by then.
-    void Later(Engine::Action action) { Engine::Workers::PostToMainThread(Engine::Delegate<>{this, std::move(action)}); }
+    void Later(Engine::Action action) {
+        Engine::Workers::PostToMainThread(Engine::Delegate<>{this, std::move(action)});
+    }
 
     void ReportImpression() {
         Later([this] { this->onImpressionRecorded.RaiseGuarded(); });

@@ -20,7 +20,7 @@ SubPictureHolder& BuildSubPictureHolder(Engine::Scene& scene) {
     Engine::SceneObject& window =
         Ui::Card(safe, "Window", At::Centre(0, 30, {kWindowSide, kWindowSide}), {.radius = 52});
     holder.pictureHolder = Ui::Group(window, "Pictures", At::Fill()).Transform();
-    holder.closeBtn = Ui::RoundButton(window, "close", At::TopRight(-30, 36, {104, 104}), Theme::kSoftInk);
+    holder.closeBtn = Ui::CloseCross(window);
     holder.footerArea =
         Ui::Group(safe, "Footer", At::BottomRow(Theme::kFooterHeight / 2, Theme::kFooterHeight)).Transform();
     return holder;

@@ -94,6 +94,13 @@ SceneObject& BarePopupBody(BasePopup& popup, Vec2 size, Engine::Color backdrop) 
     return body;
 }
 
+ThemedButton& CloseCross(SceneObject& card) {
+    ThemedButton& cross = RoundButton(card, "close", At::TopRight(-40, -16, Vec2(kCrossSize)), Theme::kInk);
+    // Without a light ring it would sink into the backdrop.
+    Icon(cross.Face(), "circle", At::Fill(-10), Theme::kPaper).Transform().SetAsFirstSibling();
+    return cross;
+}
+
 SceneObject& PopupBody(BasePopup& popup, Vec2 size, const PopupLook& look) {
     SceneObject& body = BarePopupBody(popup, size);
     Card(body, "Paper", At::Fill(), {.face = Theme::kPaper, .radius = 64});
@@ -104,12 +111,7 @@ SceneObject& PopupBody(BasePopup& popup, Vec2 size, const PopupLook& look) {
         Text(ribbon, "Title", look.title, At::Fill({.left = 30, .right = 30}), Theme::kTitleText, Engine::kWhite);
     popup.titleText->wrap = false;
 
-    if (look.dismiss != Dismiss::Never) {
-        auto& cross = RoundButton(body, "close", At::TopRight(-40, -16, Vec2(kCrossSize)), Theme::kInk);
-        // Without a light ring it would sink into the backdrop.
-        Icon(cross.Face(), "circle", At::Fill(-10), Theme::kPaper).Transform().SetAsFirstSibling();
-        popup.closeButton = cross;
-    }
+    if (look.dismiss != Dismiss::Never) popup.closeButton = CloseCross(body);
     if (look.dismiss == Dismiss::ByCrossOrBackdrop) {
         popup.closeTap = popup.Transform().Children().front()->Owner().Add<Engine::Button>();
     }

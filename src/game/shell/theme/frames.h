@@ -18,6 +18,9 @@ void Logo(Engine::SceneObject& screen);
 /// Makes the panel fill its layer and fade in, and returns its object.
 Engine::SceneObject& PanelBody(Zeltor::OtherModules::HUD::BasePanel& panel);
 
+/// Astride the card's top right corner.
+ThemedButton& CloseCross(Engine::SceneObject& card);
+
 /// What closes a popup besides its own buttons.
 enum class Dismiss { Never, ByCross, ByCrossOrBackdrop };
 
