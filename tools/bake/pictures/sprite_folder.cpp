@@ -95,7 +95,8 @@ void SpriteFolder::Write(const Path& output) const {
         index[sprite.name] = Describe({&sprite, 0, 0}, file);
     }
 
-    std::ranges::stable_sort(shared, std::greater(), [](const Sprite* sprite) { return sprite->image.height; });
+    std::ranges::stable_sort(shared, std::greater(),
+                             [](const Sprite* sprite) { return std::pair(sprite->image.height, sprite->image.width); });
     std::vector<Page> pages;
     for (const auto* sprite : shared) {
         if (std::ranges::none_of(pages, [&](Page& page) { return page.TryAdd(*sprite); })) {
