@@ -1,6 +1,6 @@
 #include "play/game_test.h"
 
-#include "game/data/saves/daily/daily_reward_save_data.h"
+#include "drive/lessons.h"
 #include "game/data/saves/player/ingame_save_data.h"
 #include "game/shell/ads/ads_manager.h"
 #include "game/shell/items/item_displayers.h"
@@ -19,13 +19,7 @@ void GameTest::FirstLaunch() {
 void GameTest::StartAtHome(const std::function<void()>& prepare) {
     game.Start();
     WaitUntil([] { return LocalSaveLoadManager::Get<IngameSaveData>() != nullptr; }, "the saves");
-    auto& flags = Saved<IngameSaveData>();
-    flags.SetIsPlayFirstGame(true);
-    flags.SetTutorialCompleted();
-    flags.SetBinoCularClicked();
-    flags.SetClickCompass();
-    flags.SetDailyClickItemComplete();
-    Saved<DailyRewardFeatureSaveData>().DailyRewardStates().front()->SetIsClaimed(true);
+    Drive::SkipLessonsAndReward();
     if (prepare) prepare();
     LocalSaveLoadManager::Instance().SaveData();
 

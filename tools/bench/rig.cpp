@@ -6,8 +6,8 @@
 
 #include <SDL.h>
 
+#include "drive/lessons.h"
 #include "drive/obstacles.h"
-#include "game/data/saves/daily/daily_reward_save_data.h"
 #include "game/data/saves/levels/normal_mode_save_data.h"
 #include "game/data/saves/player/ingame_save_data.h"
 #include "game/shell/scenes/level_starts.h"
@@ -27,16 +27,6 @@ constexpr double kSettleSeconds = 2;
 
 const auto& Levels() {
     return Saved<NormalModeSaveData>().NormalLevels();
-}
-
-void SkipLessonsAndReward() {
-    auto& flags = Saved<IngameSaveData>();
-    flags.SetIsPlayFirstGame(true);
-    flags.SetTutorialCompleted();
-    flags.SetBinoCularClicked();
-    flags.SetClickCompass();
-    flags.SetDailyClickItemComplete();
-    Saved<DailyRewardFeatureSaveData>().DailyRewardStates().front()->SetIsClaimed(true);
 }
 
 }  // namespace
@@ -60,7 +50,7 @@ void Rig::StartAtHome() {
     game.Start();
     renderer->draws = false;
     StepUntil([] { return LocalSaveLoadManager::Get<IngameSaveData>() != nullptr; });
-    SkipLessonsAndReward();
+    Drive::SkipLessonsAndReward();
     OtherModules::CommandSystem::CommandManager::Instance()->DoCommand("mq");
     // The consent dialog.
     StepUntil([] { return Drive::WayPastObstacle().has_value(); });

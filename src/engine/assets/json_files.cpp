@@ -31,7 +31,7 @@ public:
 
 }  // namespace
 
-void Internal::BlameJsonFile(const std::string& path, const std::function<void()>& read) {
+void BlameJsonFile(const std::string& path, const std::function<void()>& read) {
     try {
         read();
     } catch (const std::exception& error) {
@@ -54,7 +54,7 @@ bool Assets::HasJson(const std::string& path) {
 Json Assets::LoadJson(const std::string& path) {
     const std::string text = Files::Read(JsonFile(path));
     Json document;
-    Internal::BlameJsonFile(path, [&] { document = Json::parse(text); });
+    BlameJsonFile(path, [&] { document = Json::parse(text); });
     return document;
 }
 

@@ -26,7 +26,7 @@ struct StringTables {
     StringTables() {
         if (!Assets::HasJson(kTablesPath)) return;
         const Json document = Assets::LoadJson(kTablesPath);
-        Internal::BlameJsonFile(kTablesPath, [&] {
+        BlameJsonFile(kTablesPath, [&] {
             for (const auto& [code, table] : document.items()) {
                 locales.push_back({code});
                 for (const auto& [key, text] : table.items()) texts[{code, key}] = text.get<std::string>();

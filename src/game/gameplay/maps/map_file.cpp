@@ -46,7 +46,7 @@ Map Load(const std::string& mapId) {
     const std::string path = "maps/" + mapId + "/map";
     const Engine::Json document = Engine::Assets::LoadJson(path);
     Map map{};
-    Engine::Internal::BlameJsonFile(path, [&] {
+    Engine::BlameJsonFile(path, [&] {
         const JsonReader in(document);
         map.picture = ReadPicture(in);
         for (const JsonReader& picture : in.Objects("subPictures")) map.subPictures.push_back(ReadPicture(picture));

@@ -12,7 +12,7 @@ namespace Mosaiq {
 class AlbumLevelDisplayer : public LevelCell<AlbumLevelSaveData> {};
 class AlbumLevelGrid : public LevelGrid<AlbumLevelSaveData, AlbumLevelDisplayer> {};
 
-/// The levels that album stickers open. No tab leads here yet.
+/// The levels that album stickers open. No tab leads here.
 class AlbumPanel : public BasePanel {
 public:
     Engine::Ref<AlbumLevelGrid> levelMapCollector;

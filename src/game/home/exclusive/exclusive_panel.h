@@ -22,7 +22,7 @@ public:
 
 class ExclusiveLevelGrid : public LevelGrid<ExclusiveLevelSaveData, ExclusiveLevelDisplayer> {};
 
-/// The levels that medals, ads or the chest open. No tab leads here yet.
+/// The levels that medals, ads or the chest open. No tab leads here.
 class ExclusivePanel : public BasePanel {
 public:
     Engine::Ref<ExclusiveLevelGrid> exclusiveLevelGrid;
