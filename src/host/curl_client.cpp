@@ -5,6 +5,7 @@
 #include <functional>
 
 #include <curl/curl.h>
+#include <fmt/core.h>
 
 #include "engine/core/workers.h"
 
@@ -83,7 +84,7 @@ private:
         if (message.method == "HEAD") Set(CURLOPT_NOBODY, 1L);
         if (message.method != "POST") Set(CURLOPT_CUSTOMREQUEST, OneLine(message.method).c_str());
 
-        for (const auto& [name, value] : message.headers) AddHeader(name + ": " + value);
+        for (const auto& [name, value] : message.headers) AddHeader(fmt::format("{}: {}", name, value));
         // A header without a value keeps libcurl from adding its own.
         if (!message.headers.contains("Content-Type")) AddHeader("Content-Type:");
         AddHeader("Expect:");

@@ -8,13 +8,14 @@
 namespace Engine {
 namespace {
 
-constexpr int kMaxCornerSteps = 12;
+constexpr std::size_t kMaxCornerSteps = 12;
 /// Half the width of a smooth edge.
 constexpr float kFeatherPixels = 0.5F;
 /// Anything shorter is rounding.
 constexpr float kHairPixels = 0.001F;
 
 std::uint8_t Byte(float fraction) {
+    // NOLINTNEXTLINE(bugprone-incorrect-roundings): it is never negative, and this spares a call on a hot path.
     return static_cast<std::uint8_t>(Clamp01(fraction) * 255 + 0.5F);
 }
 

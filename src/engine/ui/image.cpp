@@ -16,7 +16,7 @@ struct Patch {
     bool IsEmpty() const { return rect.size.x <= 0 || rect.size.y <= 0; }
 
     Patch CroppedTo(const Rect& area) const {
-        const Patch kept{Rect::Between(glm::max(rect.min, area.min), glm::min(rect.Max(), area.Max()))};
+        Patch kept{Rect::Between(glm::max(rect.min, area.min), glm::min(rect.Max(), area.Max()))};
         if (kept.IsEmpty()) return kept;
         const Vec2 uvPerUnit = uv.size / rect.size;
         const Vec2 fromTopLeft{kept.rect.min.x - rect.min.x, rect.Max().y - kept.rect.Max().y};

@@ -18,9 +18,9 @@ Tween TweenField(const Object& owner, T& field, T to, float seconds) {
 }
 
 std::u32string ScrambleAlphabet(const Typing& typing) {
-    const std::u32string upper = U"ABCDEFGHIJKLMNOPQRSTUVWXYZ";
-    const std::u32string lower = U"abcdefghijklmnopqrstuvwxyz";
-    const std::u32string numerals = U"0123456789";
+    std::u32string upper = U"ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+    std::u32string lower = U"abcdefghijklmnopqrstuvwxyz";
+    std::u32string numerals = U"0123456789";
     switch (typing.scramble) {
         case ScrambleMode::All: return upper + lower + numerals;
         case ScrambleMode::Uppercase: return upper;

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <optional>
@@ -61,7 +62,7 @@ public:
     }
 
     double LengthSeconds(SoundId sound) const override {
-        return static_cast<double>(sounds.at(sound)->alen) / (kSampleRate * kSpeakers * sizeof(Sint16));
+        return static_cast<double>(sounds.at(sound)->alen) / (sizeof(Sint16) * kSpeakers * kSampleRate);
     }
 
     VoiceId Play(SoundId sound, float gain, bool loop) override {

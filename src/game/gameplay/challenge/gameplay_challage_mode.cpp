@@ -57,15 +57,14 @@ void GameplayChallageMode::GetClickObject(Engine::Transform& tapped) {
     const auto sought = std::ranges::find(WaitingPieces(), slot->Id(), [](const auto& piece) { return piece->Id(); });
     if (sought == WaitingPieces().end() || (*sought)->IsCompleted()) return PlayWrongPiece(nullptr);
 
-    const Engine::Ref<WaitingPiece> piece = *sought;
-    const auto afterPeel = [this, piece] {
+    const auto afterPeel = [this, piece = *sought] {
         GameplayEventManager::Get().OnClickCorrectPiece.Raise(piece->Transform());
         DealSilhouette();
     };
     SetTotalStickerCompleted(TotalStickerCompleted() + 1);
     findingCircle->Stop(slot->Id());
     slot->TakeOut({this, afterPeel});
-    piece->OnFound();
+    (*sought)->OnFound();
     ArrowNavigateToNextPiece();
     MQSoundManager::Instance()->PlayCorrectSticker();
     MQVibration::PlayCorrectSticker();
