@@ -37,6 +37,17 @@ protected:
         for (int i = 0; i < times; ++i) game.Tap(spot);
     }
 
+    /// Pauses, and starts again on the files as they were at the pause, as when a phone ends a paused game.
+    void KillWhilePaused() {
+        game.SetPaused(true);
+        const TempFolder atPause;
+        std::filesystem::copy(dataFolder.Path(), atPause.Path(), std::filesystem::copy_options::recursive);
+        game.Quit();
+        std::filesystem::remove_all(dataFolder.Path());
+        std::filesystem::copy(atPause.Path(), dataFolder.Path(), std::filesystem::copy_options::recursive);
+        game.Start();
+    }
+
     /// The window point at these fractions of the slot's rectangle, from its bottom left.
     static Vec2 PointOf(const StickerPiece& slot, Vec2 fraction) {
         const Engine::Rect rect = Drive::WindowRect(slot.Owner());
@@ -86,6 +97,39 @@ TEST_F(Challenge, IsWonOneFindShortOfAllAndAnAdAddsTheExtraRewardsOnce) {
     RestartToHome();
     EXPECT_EQ(Medals(), 40);
     EXPECT_EQ(Glasses(), 2);
+}
+
+// However the game ends while the last find is still peeling off, the day is won and paid for.
+TEST_F(Challenge, AWinIsKeptWhenTheGameEndsDuringTheLastPeel) {
+    struct Way {
+        const char* what;
+        std::function<void()> leave;
+        bool showsTheWin;
+    };
+    const std::vector<Way> ways{
+        {"quit", [&] { Restart(); }, false},
+        {"pause, then killed", [&] { KillWhilePaused(); }, false},
+        {"back key", [&] { game.Press(Engine::Key::Back); }, true},
+        {"home button", [&] { game.Tap(CentreOf(Find("home"))); }, true},
+    };
+    for (int day = 1; day <= std::ssize(ways); ++day) {
+        const Way& way = ways[day - 1];
+        LevelStarts::Challenge(Saved<DailyChallengeModeSaveData>().GetDailyChallenge(day));
+        AwaitLevel();
+        player.Place(Board().TotalPiece() - 2);
+        game.Tap(player.Prepare());
+        game.Wait(0.05);
+        way.leave();
+        if (way.showsTheWin) {
+            WaitFor("Completed!", 3);
+            EXPECT_EQ(Tracked("daily_lose"), 0) << way.what;
+            Tap("Continue");
+        }
+        AwaitHome();
+        RestartToHome();
+        EXPECT_TRUE(Saved<DailyChallengeModeSaveData>().GetDailyChallenge(day)->IsCompleted()) << way.what;
+        EXPECT_EQ(Medals(), 20 * day) << way.what;
+    }
 }
 
 TEST_F(Challenge, EveryMapCanBeWonWithoutLosingAHeartAlsoWithTwoSilhouettesAtOnce) {

@@ -65,7 +65,7 @@ public:
     /// The slot that the player looks for on the main picture: the piece's own, or the one that opens its sub-picture.
     /// Null while that sub-picture does not exist.
     StickerPiece* TargetOf(const WaitingPiece& piece) const;
-    /// Ends the folds in progress at once, so that their moves are counted and saved.
+    /// Ends the folds and peels in progress at once, so that their moves are counted and saved.
     void FinishFolds() const;
 
     virtual void GetClickObject(Engine::Transform& tapped);

@@ -72,6 +72,10 @@ void GameplayMap::FinishFolds() const {
     for (const auto& piece : std::vector(waitingPieces)) {
         if (const auto* fold = piece->Owner().GetInChildren<StickerFoldAnimation>()) fold->Finish();
     }
+    // A find in the challenge is peeled off its slot, and may be the one that wins it.
+    for (const auto& slot : pieceData) {
+        if (const auto* fold = slot->Owner().GetInChildren<StickerFoldAnimation>()) fold->Finish();
+    }
 }
 
 }  // namespace Mosaiq::Gameplay::Scripts
