@@ -45,6 +45,13 @@ protected:
         game.Wait(1);
     }
 
+    void LeaveByBackKey() {
+        game.Press(Engine::Key::Back);
+        WaitUntil([] { return Sees("Close ad") || Engine::Scenes::IsLoaded(kHomeScene); }, "the way home");
+        if (Sees("Close ad")) Tap("Close ad");
+        AwaitHome();
+    }
+
     void OpenFromTheList() {
         LevelStarts::Normal(Record("garden"), LevelStarts::Lessons::Drag);
         AwaitLevel();
@@ -99,17 +106,34 @@ TEST_F(Lessons, TheReminderOfTheGlassWaitsAnewAfterEveryPieceAndIsNotForChalleng
     EXPECT_FALSE(Sees("GlassHint") || Sees(kDailySentence));
 }
 
-TEST_F(Lessons, LeavingUsesUpTheToolLessonsButNotTheGuidedDrags) {
+// Only the player's own answer to a lesson settles it: one that the end of its level takes away comes again.
+TEST_F(Lessons, ALessonCutShortByLeavingComesAgain) {
     FirstLaunch();
-    player.Place();
-    WaitFor("The glass");
-    RestartToHome();
-    EXPECT_THAT(Pending(), ElementsAre("drag", "daily"));
+    WaitUntil(SeesHand, "the hand");
+    LeaveByBackKey();
+    EXPECT_THAT(Pending(), ElementsAre("drag", "glass", "compass", "daily"));
 
     OpenFromTheList();
-    for (const char* shot : {"again_1", "again_2", "again_3"}) CopyTheHand(shot);
-    EXPECT_EQ(Board().TotalStickerCompleted(), 4);
-    EXPECT_THAT(Pending(), ElementsAre("daily"));
+    CopyTheHand("again_drag");
+    WaitFor("The glass");
+    RestartToHome();
+    EXPECT_THAT(Pending(), ElementsAre("drag", "glass", "compass", "daily"));
+
+    OpenFromTheList();
+    CopyTheHand("again_drag_2");
+    WaitFor("The glass");
+    DoubleTap("Try it");
+    game.Wait(0.6);
+    CopyTheHand("again_glass_tried");
+    WaitFor("The compass");
+    LeaveByBackKey();
+    EXPECT_THAT(Pending(), ElementsAre("drag", "compass", "daily"));
+
+    OpenFromTheList();
+    CopyTheHand("again_drag_3");
+    WaitFor("The compass");
+    Tap("Try it");
+    EXPECT_THAT(Pending(), ElementsAre("drag", "daily"));
 }
 
 TEST_F(Lessons, AResetFromInsideALevelOrAChallengeLeavesEveryLessonPending) {
@@ -128,7 +152,7 @@ TEST_F(Lessons, AResetFromInsideALevelOrAChallengeLeavesEveryLessonPending) {
     EXPECT_THAT(Pending(), ElementsAre("daily"));
 }
 
-TEST_F(Lessons, TheFirstChallengePointsAtItsFirstStickerUntilThatIsFoundOrThePlayerLeaves) {
+TEST_F(Lessons, TheFirstChallengePointsAtItsFirstStickerUntilThatIsFound) {
     StartAtHome();
     Saved<IngameSaveData>().EaseData();
     OpenChallenge();
@@ -145,8 +169,10 @@ TEST_F(Lessons, TheFirstChallengePointsAtItsFirstStickerUntilThatIsFoundOrThePla
     Saved<IngameSaveData>().EaseData();
     OpenChallenge();
     EXPECT_TRUE(Sees(kDailySentence));
+    LeaveByBackKey();
+    EXPECT_THAT(Pending(), ElementsAre("drag", "glass", "compass", "daily"));
     OpenChallenge();
-    EXPECT_FALSE(Sees(kDailySentence));
+    EXPECT_TRUE(Sees(kDailySentence));
 }
 
 }  // namespace

@@ -16,11 +16,9 @@ constexpr int kGlassLessonDrag = 2;
 void LessonPlan::Begin(GameplayMap& board, const GameplaySetting& setting) {
     myMap = board;
     _setting = setting;
-    taughtMode = board.CurrentMode();
-    Saved<IngameSaveData>().OnErased.Add(this, [this] { taughtMode = ModePlay::None; });
-    if (taughtMode == ModePlay::Challenge) return BeginDailyLesson();
+    if (board.CurrentMode() == ModePlay::Challenge) return BeginDailyLesson();
 
-    hasTutorialDragSticker = taughtMode == ModePlay::Normal && GameplayInputTransporter::Current().HasTutorial;
+    hasTutorialDragSticker = board.CurrentMode() == ModePlay::Normal && GameplayInputTransporter::Current().HasTutorial;
     _tutorial->SetBinocular2(setting.delayTimeHintClickBinocular2, !hasTutorialDragSticker);
     // A preview has no piece, and neither has a level that was complete already.
     if (!board.GetNextPiece().first) return;
@@ -112,15 +110,6 @@ void LessonPlan::OnCompassPressed() const {
 void LessonPlan::OnPictureCompleted() {
     nextDrag.Kill();
     _tutorial->StopAll();
-}
-
-void LessonPlan::OnDestroy() {
-    if (taughtMode == ModePlay::Challenge) {
-        _tutorial->tutorialDailyClickFirstItem->SetComplete();
-    } else if (taughtMode != ModePlay::None) {
-        _tutorial->tutorialUsingCompass->SetComplete();
-        if (!_tutorial->IsBinocularClicked()) _tutorial->SetBinocularClicked();
-    }
 }
 
 }  // namespace Mosaiq::Gameplay::Scripts

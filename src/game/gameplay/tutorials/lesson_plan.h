@@ -5,8 +5,8 @@
 
 namespace Mosaiq::Gameplay::Scripts {
 
-/// Follows the course of a level, and gives each lesson when it is due. A lesson about a tool or the challenge is
-/// offered in one level only; the guided drags stay pending until they have all been made.
+/// Follows the course of a level, and gives each lesson when it is due. A lesson stays pending until the player has
+/// done what it asks: one that the end of its level cuts short comes again.
 class LessonPlan : public Engine::Component {
 public:
     Engine::Ref<TutorialGameplayManager> _tutorial;
@@ -21,9 +21,6 @@ public:
     void OnCompassPressed() const;
     void OnPictureCompleted();
 
-protected:
-    void OnDestroy() override;
-
 private:
     void BeginDailyLesson() const;
     void PlayNextTutorialDragSticker();
@@ -35,8 +32,6 @@ private:
 
     Engine::Ref<GameplayMap> myMap;
     Engine::Ref<const GameplaySetting> _setting;
-    /// The mode whose lessons this level uses up; none before it has begun, and once the account has been reset.
-    ModePlay taughtMode = ModePlay::None;
     bool hasTutorialDragSticker = false;
     int countTutorialDrag = 0;
     Engine::Tween nextDrag;

@@ -16,7 +16,7 @@ constexpr float kFreeGlassDelaySeconds = 0.5F;
 }  // namespace
 
 void TutorialGameplayManager::OnCreate() {
-    // Only the first launch hands the flag over, and the lesson is given in one level at most.
+    // Only the first launch hands the flag over; the save knows it for every other level.
     isBinocularClicked =
         GameplayInputTransporter::Current().IsBinocularClicked || Saved<IngameSaveData>().IsBinocularClicked();
     tutorialBinocular->OnHide = {this, &TutorialGameplayManager::HideBinocular};

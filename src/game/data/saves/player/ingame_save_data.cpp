@@ -20,11 +20,6 @@ void IngameSaveData::Write(const JsonWriter& out) const {
     out.Write("huc", flags.huc);
 }
 
-void IngameSaveData::EaseData() {
-    CreateData();
-    OnErased.Raise();
-}
-
 void IngameSaveData::SetAndSave(bool& flag, bool value) {
     flag = value;
     SaveData();

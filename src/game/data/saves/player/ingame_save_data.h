@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/core/signal.h"
 #include "game/data/saves/save_module.h"
 
 namespace Mosaiq {
@@ -9,9 +8,6 @@ namespace Mosaiq {
 class IngameSaveData final : public SaveModule {
 public:
     static constexpr auto KEY = "IngameSaveData";
-
-    /// The account has been reset, so every lesson is pending again.
-    Engine::Signal<> OnErased;
 
     IngameSaveData() : SaveModule(KEY) {}
 
@@ -37,7 +33,6 @@ public:
     void SetClickCompass() { SetAndSave(flags.huc, false); }
 
     void CreateData() override { flags = {}; }
-    void EaseData() override;
 
 private:
     struct Flags {
