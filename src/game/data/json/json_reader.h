@@ -3,6 +3,7 @@
 #include <functional>
 #include <stdexcept>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "engine/core/json.h"
@@ -41,6 +42,12 @@ public:
     template <class T>
     void ReadIfPresent(const std::string& name, T& field) const {
         if (Has(name)) Read(name, field);
+    }
+    /// For a field whose own default would mislead, as a date of long ago would: where the member is wrong, the
+    /// field takes `fresh`.
+    template <class T>
+    void ReadIfPresent(const std::string& name, T& field, const std::type_identity_t<T>& fresh) const {
+        if (Has(name)) Salvage([&] { field = Get<T>(name); }, [&] { field = fresh; });
     }
 
     /// Reads one part of the document with `read`. Where that part is wrong, a salvaging reader notes why and runs

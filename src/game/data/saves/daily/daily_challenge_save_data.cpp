@@ -122,10 +122,11 @@ void DailyChallengeModeSaveData::Read(const JsonReader& in) {
     days.Read(in, "days", ModeConfig().DayConfigs,
               "DailyChallengeModeSaveData Validate: Number of DaySave > Number of DayConfig");
     for (const auto& day : Days()) day->SetMapIndex(std::clamp(day->MapIndex(), 0, MapCount() - 1));
-    in.ReadIfPresent("cd", cd);
+    // A day that can't be read is today, as for a new player, or the calendar would start a new month.
+    in.ReadIfPresent("cd", cd, Time::Now());
     in.ReadIfPresent("itp", itp);
     in.ReadIfPresent("dsp", dsp);
-    in.ReadIfPresent("rfpt", rfpt);
+    in.ReadIfPresent("rfpt", rfpt, Time::Now());
     in.ReadIfPresent("il", il);
 }
 
