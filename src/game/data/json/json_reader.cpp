@@ -118,17 +118,18 @@ void JsonReader::ReadRecord(const std::string& name, const RecordReader& read,
     Salvage([&] { read(JsonReader(Member(name), PathOf(name))); }, fresh);
 }
 
-void JsonReader::ReadRecords(const std::string& name, const RecordReader& read,
+bool JsonReader::ReadRecords(const std::string& name, const RecordReader& read,
                              const std::function<void()>& fresh) const {
     const Json* list = nullptr;
     Salvage([&] {
         if (!Member(name).is_array()) Reject(name, "is no list");
         list = &Member(name);
     });
-    if (!list) return;
+    if (!list) return false;
     for (std::size_t i = 0; i < list->size(); ++i) {
         Salvage([&] { read(JsonReader((*list)[i], PathOf(name) + '[' + std::to_string(i) + ']')); }, fresh);
     }
+    return true;
 }
 
 void JsonReader::Reject(const std::string& name, const std::string& problem) const {

@@ -64,8 +64,8 @@ public:
     /// not at all.
     void ReadRecord(const std::string& name, const RecordReader& read, const std::function<void()>& fresh) const;
     /// Each element of the list `name` as one record, in order, `fresh` standing in for one that is wrong.
-    /// A salvaging reader reads no element of a list that is wrong as a whole.
-    void ReadRecords(const std::string& name, const RecordReader& read, const std::function<void()>& fresh) const;
+    /// False where a salvaging reader found the list wrong as a whole, and so read none.
+    bool ReadRecords(const std::string& name, const RecordReader& read, const std::function<void()>& fresh) const;
 
     /// `problem` continues a sentence about the member: "is empty".
     [[noreturn]] void Reject(const std::string& name, const std::string& problem) const;

@@ -62,13 +62,14 @@ public:
     }
 
     /// A stored list that is too short is extended. One that is too long logs `surplusError`. Where the reader
-    /// salvages, a record that can't be read is fresh, and so is every record of a list that can't.
-    void Read(const JsonReader& in, const std::string& name, const Configs& configs, std::string_view surplusError) {
+    /// salvages, a record that can't be read is fresh, and so is every record of a list that can't: then it returns
+    /// false.
+    bool Read(const JsonReader& in, const std::string& name, const Configs& configs, std::string_view surplusError) {
         RecordList stored;
         const auto keep = [&stored, &configs](std::shared_ptr<Record> record) {
             (stored.records.size() < configs.size() ? stored.records : stored.surplus).push_back(std::move(record));
         };
-        in.ReadRecords(
+        const bool found = in.ReadRecords(
             name,
             [&keep](const JsonReader& entry) {
                 auto record = std::make_shared<Record>();
@@ -79,6 +80,7 @@ public:
         if (!stored.surplus.empty()) Engine::Log::Error(surplusError);
         *this = std::move(stored);
         Extend(configs);
+        return found;
     }
     void Write(const JsonWriter& out, const std::string& name) const {
         Records stored = records;
