@@ -20,6 +20,18 @@ struct Ear : Engine::Object {
     char name;
 };
 
+/// Whether a listener of the events `T` can be made from this callback, by a companion or by one listener.
+template <class T, class Owner, class Function>
+concept Takes = requires(const Engine::Component& host, EventListenerBase& listener, Owner* owner, Function function) {
+    EventDispatcherExtension::AddListener<T>(host, {owner, function}, true);
+    listener.SetListener<T>({owner, function});
+};
+
+// A callback for another type of event would read past the one it is given.
+static_assert(Takes<Scored, Ear, decltype(&Ear::HearPoints)>);
+static_assert(Takes<Reset, Ear, decltype(&Ear::Hear)>);
+static_assert(!Takes<Reset, Ear, decltype(&Ear::HearPoints)>);
+
 struct EventBus : Testing::EngineTest {
     EventDispatcher& bus = EventDispatcher::Instance();
     std::string heard;

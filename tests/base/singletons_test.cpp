@@ -61,6 +61,15 @@ TEST_F(Singletons, AFreeOneIgnoresAnInactiveOneAndMakesItsOwn) {
     EXPECT_EQ(Free::Instance()->Name(), "Free");
 }
 
+TEST_F(Singletons, ADestroyedDuplicateLeavesTheRegisteredOneInPlace) {
+    const Engine::Ref<Free> first = Free::Instance();
+    first->SetObjectActive(false);
+    SceneObject::Create("duplicate").Add<Free>();
+    EXPECT_TRUE(log.Has("is initialized multiple times"));
+    EXPECT_TRUE(Free::Initialized());
+    EXPECT_EQ(Free::Instance(), first) << "rather than a new one beside the hidden one";
+}
+
 TEST_F(Singletons, AResourceOneSaysWhatIsWrongWithItsTemplate) {
     EXPECT_FALSE(Made::Instance());
     EXPECT_EQ(log.TakeErrors("[Made] Wrong resources path: Prefabs/Made/Made!"), 1);

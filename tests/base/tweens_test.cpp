@@ -127,5 +127,28 @@ TEST_F(Transitions, StoppingWithCompletionJumpsToTheEndButAnEndlessLoopNeverRepo
     EXPECT_THAT(rect.LocalScale(), Near(3, 3));
 }
 
+TEST_F(Transitions, AGroupTakesADestroyedMemberForCompleted) {
+    auto& fade = group.Add<TweenAlpha>(image, 0.2F);
+    fade.from = 0;
+    fade.to = 1;
+    auto& grow = group.Add<TweenScale>(rect, 1);
+    grow.to = {3, 3};
+
+    Play();
+    grow.DestroyComponent();
+    Wait(0.3);
+    EXPECT_EQ(completions, 1) << "when the last member that is left completes";
+
+    group.ResetState();
+    EXPECT_EQ(image.color.a, 0);
+    Play();
+    Wait(0.3);
+    EXPECT_EQ(completions, 2) << "when played again";
+
+    fade.DestroyComponent();
+    Play();
+    EXPECT_EQ(completions, 3) << "at once, with no member left";
+}
+
 }  // namespace
 }  // namespace Zeltor::Base

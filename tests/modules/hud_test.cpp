@@ -129,6 +129,36 @@ TEST_F(Huds, AHideReportsOnceAndAtItsEndWhateverItInterrupted) {
     EXPECT_EQ(calls, "hidden ");
 }
 
+TEST_F(Huds, APauseOrResumeReportsOnceAndAtItsEndWhateverItInterrupted) {
+    Step();
+    // The shop ends each transition after two frames; the notice's show is a fade of 0.3 s.
+    for (Frame* frame : std::initializer_list<Frame*>{panels.GetFrame<Shop>(), popups.GetFrame<Notice>()}) {
+        const auto hud = frame->Hud();
+        SCOPED_TRACE(frame->Owner().Name());
+        hud->Show(frame, Note("shown "));
+        hud->Pause(frame, Note("paused "));
+        Step();
+        EXPECT_EQ(calls, "");
+        Wait(1);
+        EXPECT_EQ(std::exchange(calls, ""), "paused ");
+
+        hud->Resume(frame, Note("resumed "));
+        hud->Pause(frame, Note("paused again "));
+        hud->Resume(frame, Note("resumed again "));
+        Wait(1);
+        EXPECT_EQ(std::exchange(calls, ""), "resumed again ");
+
+        hud->Hide(frame);
+        hud->Show(frame, Note("shown "));
+        hud->Pause(frame, Note("paused "));
+        hud->Resume(frame, Note("resumed "));
+        Wait(1);
+        EXPECT_EQ(std::exchange(calls, ""), "resumed ");
+        EXPECT_TRUE(frame->IsShowing() && frame->IsActiveAndEnabled());
+        hud->Hide(frame, nullptr, true);
+    }
+}
+
 TEST_F(Huds, APopupThatIsShownWhileItClosesStillClosesByItsBackdrop) {
     Step();
     const auto popup = popups.Show<Notice>();

@@ -9,6 +9,19 @@ namespace Zeltor::Base {
 template <class T, class... Callback>
 concept CallbackOf = std::is_invocable_v<Callback...> || std::is_invocable_v<Callback..., const T&>;
 
+/// A listener of the typed channel for the events `T`. It takes no callback that is written for another type,
+/// which the channel would hand an event that it then reads as its own.
+template <std::derived_from<IEventParams> T>
+struct ListenerFor {
+    template <class Owner, class Function>
+    ListenerFor(Owner* owner, Function function) requires(CallbackOf<T, Function, Owner*> || CallbackOf<T, Function>)
+        : listener(owner, std::move(function)) {}
+    template <class Function>
+    ListenerFor(Function* function) requires CallbackOf<T, Function*> : listener(function) {}
+
+    ParamsEventObserver::Listener listener;
+};
+
 /// The event bus: a typed channel, and a second one keyed by integers. Main thread only.
 ///
 ///     EventDispatcher::Instance().AddListener<UseGlass>(this, &Board::OnClickFindPiece);
@@ -16,14 +29,11 @@ concept CallbackOf = std::is_invocable_v<Callback...> || std::is_invocable_v<Cal
 /// A callback is an owner with a method or a lambda, or a plain function; it takes the event or nothing.
 class EventDispatcher : public Singleton<EventDispatcher> {
 public:
-    template <std::derived_from<IEventParams> T, class Owner, class Function>
-    requires CallbackOf<T, Function, Owner*> || CallbackOf<T, Function>
-    void AddListener(Owner* owner, Function function) {
-        paramsEventObserver.AddListener(typeid(T), {owner, std::move(function)});
+    template <std::derived_from<IEventParams> T, class... Callback>
+    requires std::constructible_from<ListenerFor<T>, Callback...>
+    void AddListener(Callback... callback) {
+        paramsEventObserver.AddListener(typeid(T), ListenerFor<T>(std::move(callback)...).listener);
     }
-    template <std::derived_from<IEventParams> T, class Function>
-    requires CallbackOf<T, Function*>
-    void AddListener(Function* function) { paramsEventObserver.AddListener(typeid(T), function); }
     /// Without a callback, removes every listener of `T`.
     template <std::derived_from<IEventParams> T, class... Callback>
     void RemoveListener(Callback... callback) {

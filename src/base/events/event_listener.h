@@ -15,8 +15,8 @@ public:
         Bind(&EventDispatcher::intEventObserver, key, callback);
     }
     template <std::derived_from<IEventParams> T>
-    void SetListener(const ParamsEventObserver::Listener& callback) {
-        Bind(&EventDispatcher::paramsEventObserver, std::type_index(typeid(T)), callback);
+    void SetListener(const ListenerFor<T>& callback) {
+        Bind(&EventDispatcher::paramsEventObserver, std::type_index(typeid(T)), callback.listener);
     }
 
 protected:
@@ -68,8 +68,8 @@ inline void AddListener(const Engine::Component& host, int key, const IntEventOb
                         bool untilDisable) {
     ListenerOf(host, untilDisable).SetListener(key, callback);
 }
-template <class T>
-void AddListener(const Engine::Component& host, const ParamsEventObserver::Listener& callback, bool untilDisable) {
+template <std::derived_from<IEventParams> T>
+void AddListener(const Engine::Component& host, const ListenerFor<T>& callback, bool untilDisable) {
     ListenerOf(host, untilDisable).SetListener<T>(callback);
 }
 

@@ -33,7 +33,10 @@ protected:
             Owner().Destroy();
         }
     }
-    void OnDestroy() override { Registered() = nullptr; }
+    /// A duplicate that `OnCreate` destroyed leaves the registered one in place.
+    void OnDestroy() override {
+        if (Registered() == this) Registered() = nullptr;
+    }
 
     static Engine::Ref<T>& Registered() { return Engine::Global<Slot>().instance; }
     static std::string FullName() { return Engine::FullTypeName(typeid(T)); }

@@ -3,6 +3,19 @@
 #include <algorithm>
 
 namespace Zeltor::Base {
+namespace {
+
+// A member that has been destroyed, with its object or on its own, counts as finished.
+
+bool IsGone(const Engine::Ref<TweenTransition>& transition) {
+    return !transition;
+}
+
+bool IsFinished(const Engine::Ref<TweenTransition>& transition) {
+    return IsGone(transition) || transition->IsCompleted();
+}
+
+}  // namespace
 
 void TweenAnimation::LoadTransitions() {
     const auto found = Owner().GetAllInChildren<TweenTransition>();
@@ -18,32 +31,33 @@ void TweenAnimation::Play(Engine::Action onCompleted, bool restart) {
 
 void TweenAnimation::PlayImmediate(Engine::Action onCompleted, bool restart) {
     Stop(false);
-    if (transitions.empty()) {
+    if (std::ranges::all_of(transitions, IsGone)) {
         if (onCompleted) onCompleted();
         return;
     }
     onAllCompleted = std::move(onCompleted);
-    for (const auto& transition : transitions)
-        transition->DoTransition({this, &TweenAnimation::OnTransitionCompleted}, restart);
+    for (const auto& transition : transitions) {
+        if (transition) transition->DoTransition({this, &TweenAnimation::OnTransitionCompleted}, restart);
+    }
 }
 
 void TweenAnimation::Stop(bool onComplete) {
     delayTween.Kill();
     for (const auto& transition : transitions) {
-        // The group's callback may have destroyed them all.
         if (transition) transition->Stop(onComplete);
     }
 }
 
 void TweenAnimation::ResetState() {
     for (const auto& transition : transitions) {
+        if (!transition) continue;
         transition->Stop(false);
         transition->ResetState();
     }
 }
 
 void TweenAnimation::OnTransitionCompleted() const {
-    if (!std::ranges::all_of(transitions, &TweenTransition::IsCompleted)) return;
+    if (!std::ranges::all_of(transitions, IsFinished)) return;
     // A copy, since the callback may play the group again.
     if (const Engine::Action callback = onAllCompleted) callback();
 }

@@ -9,7 +9,8 @@ namespace Zeltor::Base {
 
 enum class TweenLoadType { AutoInit, ManualInit, AutoPlay };
 
-/// Starts its transitions together, and reports when all of them have completed.
+/// Starts its transitions together, and reports when all of them have completed. A transition that has been
+/// destroyed counts as completed.
 class TweenAnimation : public Engine::Component {
 public:
     /// In real time.

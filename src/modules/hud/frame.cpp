@@ -68,6 +68,7 @@ void Frame::Begin(FrameState next, const FrameEvent& hook, void (Frame::*transit
     onCompleted = std::move(callback);
     instant = instantly;
     state = next;
+    ++transitionNumber;
     hook.Raise(*this);
     (this->*transition)();
 }
@@ -91,10 +92,13 @@ void Frame::ResumeFrame() {
 }
 
 void Frame::EndAfterTwoFrames(void (Frame::*ended)()) {
-    Base::Helper::EngineHelper::DelayFrame(*this, 2, [this, ended] {
-        // A hide that has begun meanwhile reports its own end.
-        if (!IsHidding()) (this->*ended)();
-    });
+    Base::Helper::EngineHelper::DelayFrame(*this, 2, EndOfTransition(ended));
+}
+
+Engine::Delegate<> Frame::EndOfTransition(void (Frame::*ended)()) {
+    return {this, [this, ended, number = transitionNumber] {
+                if (number == transitionNumber) (this->*ended)();
+            }};
 }
 
 void Frame::Complete() const {

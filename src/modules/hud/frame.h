@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/delegate.h"
 #include "engine/core/signal.h"
 #include "engine/scene/component.h"
 
@@ -61,6 +62,9 @@ protected:
 
     /// Whether the transition in progress skips its animation.
     bool IsInstant() const { return instant; }
+    /// What calls `ended` at the end of the transition in progress, unless another one has begun by then: that one
+    /// reports its own end.
+    Engine::Delegate<> EndOfTransition(void (Frame::*ended)());
 
 private:
     void Begin(FrameState next, const FrameEvent& hook, void (Frame::*transition)(), Engine::Action callback,
@@ -72,6 +76,8 @@ private:
     Engine::Ref<HUD> hud;
     Engine::Action onCompleted;
     bool instant = false;
+    /// Counts the transitions that have begun.
+    int transitionNumber = 0;
 };
 
 }  // namespace Zeltor::OtherModules::HUD

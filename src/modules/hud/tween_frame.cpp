@@ -37,9 +37,9 @@ void TweenFrame::ResumeFrame() {
     if (!Play(resumeAnimation, &TweenFrame::OnResumedFrame)) Frame::ResumeFrame();
 }
 
-bool TweenFrame::Play(Base::TweenAnimation* animation, void (TweenFrame::*ended)()) {
+bool TweenFrame::Play(Base::TweenAnimation* animation, void (Frame::*ended)()) {
     if (!animation || IsInstant()) return false;
-    animation->Play(Engine::Delegate<>(this, ended));
+    animation->Play(EndOfTransition(ended));
     return true;
 }
 

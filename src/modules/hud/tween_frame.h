@@ -22,7 +22,7 @@ protected:
 
 private:
     /// False when there is nothing to play.
-    bool Play(Base::TweenAnimation* animation, void (TweenFrame::*ended)());
+    bool Play(Base::TweenAnimation* animation, void (Frame::*ended)());
 };
 
 /// A screen that fills its layer.

@@ -47,6 +47,20 @@ TEST_F(DailyRecords, NoTwoDaysInARowShareAMap) {
     }
 }
 
+TEST_F(DailyRecords, ACalendarThatCantBeReadIsDrawnAnewAndTheRestIsKept) {
+    Launch();
+    Challenge().PlayToday();
+    Engine::Json document = Document("DailyChallengeModeSaveData");
+    document["days"] = 3;
+    Store("DailyChallengeModeSaveData", document.dump());
+    Launch();
+    EXPECT_EQ(log.TakeErrors("DailyChallengeModeSaveData is damaged: days is no list"), 1);
+    EXPECT_TRUE(Challenge().IsPlayedToday());
+    ASSERT_EQ(Challenge().Days().size(), 31U);
+    for (std::size_t day = 1; day < Challenge().Days().size(); ++day)
+        EXPECT_NE(Challenge().Days()[day]->MapIndex(), Challenge().Days()[day - 1]->MapIndex()) << day;
+}
+
 TEST_F(DailyRecords, ASingleMapServesEveryDay) {
     design = [] { DataConfigs::DailyChallengeModeConfigData()->MapConfigs.resize(1); };
     Launch();

@@ -3,8 +3,11 @@
 #include "game/data/saves/daily/bonus_prize_save_data.h"
 #include "game/data/saves/daily/daily_challenge_save_data.h"
 #include "game/data/saves/daily/daily_reward_save_data.h"
+#include "game/data/saves/levels/album_mode_save_data.h"
+#include "game/data/saves/levels/exclusive_mode_save_data.h"
 #include "game/data/saves/levels/medal_mode_save_data.h"
 #include "game/data/saves/levels/normal_mode_save_data.h"
+#include "game/data/saves/levels/picture_mode_save_data.h"
 #include "game/data/saves/player/ads_save_data.h"
 #include "game/data/saves/player/game_setting_save_data.h"
 #include "game/data/saves/player/ingame_save_data.h"
@@ -127,47 +130,102 @@ TEST_F(SaveDocuments, AResetKeepsOnlyTheAdsFlagTheFinishedTutorialAndTheClaimedD
     EXPECT_EQ(OwnedAmount(12), 1);
 }
 
-TEST_F(SaveDocuments, ADamagedOneIsKeptAsideAndOnlyItsModuleStartsAgain) {
-    std::vector<std::pair<std::string, std::string>> cases{
-        {"NormalModeSaveData", R"({"nls":[{"s":2}]})"},
-        {"NormalModeSaveData", R"({"nls":[{"s":"2"}],"hls":[]})"},
-        {"NormalModeSaveData", R"({"nls":[{"s":2,"css":[0.5]}],"hls":[]})"},
-        {"NormalModeSaveData", R"({"nls":[{"s":4}],"hls":[]})"},
-        {"MedalModeSaveData", R"({"ls":[null]})"},
-        {"ExclusiveModeSaveData", R"({"ls":{}})"},
-        {"AlbumModeSaveData", R"({"ls":[{"s":2}],"nst":1})"},
-        {"PictureModeSaveData", R"({"cp":null})"},
-        {"PictureModeSaveData", R"({"cp":{"ps":[{"s":2}]}})"},
-        {"DailyChallengeModeSaveData", R"({"days":[{"ic":true}],"cd":{"v":4611686018427387903}})"},
-        {"DailyRewardFeatureSaveData", R"({"ds":[{"ic":true}],"dri":4294967296})"},
-        {"BonusPrizeSaveData", R"({"cps":9})"},
-        {"GameSettingSaveData", R"({"sv":1,"uh":"no"})"},
-        {"ItemInventorySaveData", R"({})"},
-        {"TutorialSaveData", R"({"ict":true,"ltk":3})"},
-        {"TutorialSaveData", R"({})"},
+TEST_F(SaveDocuments, ADamagedPartIsFreshAndTheRestOfItsDocumentIsKept) {
+    // The damage is at `part` + `inside`; `part` is what then starts afresh: a member, a record or a list.
+    struct Case {
+        std::string key, part, inside, damage;
     };
-    for (const std::string& key : kKeys) {
-        for (const char* text : {R"({"ls":[{"s)", "[]"}) cases.emplace_back(key, text);
+    const std::vector<Case> cases{
+        {"NormalModeSaveData", "/nls/0", "/s", R"("finished")"},
+        {"NormalModeSaveData", "/nls/1", "", "5"},
+        {"NormalModeSaveData", "/hls/0", "/css", "[0.5]"},
+        {"NormalModeSaveData", "/hls", "", "{}"},
+        {"MedalModeSaveData", "/ls/0", "/an", R"("x")"},
+        {"ExclusiveModeSaveData", "/ls", "", "null"},
+        {"AlbumModeSaveData", "/ls/0", "/s", "9"},
+        {"PictureModeSaveData", "/cp/ps/1", "/s", "-1"},
+        {"PictureModeSaveData", "/cp/ps", "", "3"},
+        {"PictureModeSaveData", "/cp/bp", "", "null"},
+        {"PictureModeSaveData", "/cp", "", "7"},
+        {"DailyChallengeModeSaveData", "/days/0", "/ic", "1"},
+        {"DailyChallengeModeSaveData", "/itp", "", R"("yes")"},
+        {"DailyChallengeModeSaveData", "/cd", "", R"({"v":true})"},
+        {"DailyChallengeModeSaveData", "/rfpt", "", "1"},
+        {"DailyRewardFeatureSaveData", "/nd", "", R"({"v":9223372036854775807})"},
+        {"BonusPrizeSaveData", "/pnd", "", "{}"},
+        {"DailyRewardFeatureSaveData", "/ds/0", "", "[]"},
+        {"DailyRewardFeatureSaveData", "/dri", "", "4294967296"},
+        {"BonusPrizeSaveData", "/mss/0", "/ic", R"("no")"},
+        {"BonusPrizeSaveData", "/cps", "", R"("9")"},
+        {"GameSettingSaveData", "/mv", "", R"("loud")"},
+        {"IngameSaveData", "/ht", "", "0"},
+        {"AdsSaveData", "/ifsaoa", "", "[]"},
+        {"ItemInventorySaveData", "/iii", "", R"({"12":1})"},
+        {"TutorialSaveData", "/ltk", "", "3"},
+        {"TutorialSaveData", "/ict", "", R"("done")"},
+    };
+    design = SmallGame;
+    Launch();
+    const Snapshot fresh = All();
+    MakeProgress();
+    Saved<NormalModeSaveData>().NormalLevels()[0]->CompleteLevel();
+    Saved<NormalModeSaveData>().HardLevels()[0]->ForceUnlockLevel(true);
+    Saved<ExclusiveModeSaveData>().Levels()[0]->ForceUnlockLevel(true);
+    Saved<AlbumModeSaveData>().CheatUnlockAll();
+    Saved<DailyRewardFeatureSaveData>().DoNextDay(true);
+    Saved<BonusPrizeSaveData>().MilestoneSaveDatas()[0]->SetIsClaimed(true);
+    Saved<GameSettingSaveData>().SetUseHaptic(false);
+    Saved<IngameSaveData>().SetHasShowMedalFeature(true);
+    Saved<PictureModeSaveData>().CurPicture()->CheatUnlockAll();
+    Saved<DailyChallengeModeSaveData>().Days()[0]->SetCompleteAndClaimReward();
+    LocalSaveLoadManager::Instance().SaveData();
+    const Snapshot played = All();
+
+    const auto launchWith = [&](const std::string& key, const std::string& part, const Json& value) {
+        for (const auto& [otherKey, otherText] : played) Store(otherKey, otherText);
+        Json document = Json::parse(played.at(key));
+        document[Json::json_pointer(part)] = value;
+        Store(key, document.dump());
+        Launch();
+        return document.dump();
+    };
+    for (const auto& [key, part, inside, damage] : cases) {
+        SCOPED_TRACE(key + part + inside + " " + damage);
+        const Json freshPart = Json::parse(fresh.at(key))[Json::json_pointer(part)];
+        ASSERT_NE(played.at(key), fresh.at(key)) << "nothing to lose";
+
+        launchWith(key, part, freshPart);
+        const Snapshot asIfFresh = All();
+        EXPECT_EQ(log.TakeErrors(key), 0);
+
+        const std::string damaged = launchWith(key, part + inside, Json::parse(damage));
+        EXPECT_EQ(All(), asIfFresh);
+        EXPECT_EQ(Stored(key + ".damaged"), damaged);
+        EXPECT_EQ(log.TakeErrors(key), 1);
     }
+}
+
+TEST_F(SaveDocuments, OneThatIsNoObjectIsKeptAsideAndOnlyItsModuleStartsAgain) {
     design = SmallGame;
     Launch();
     const Snapshot fresh = All();
     MakeProgress();
     const Snapshot played = All();
 
-    for (const auto& [key, text] : cases) {
-        SCOPED_TRACE(key + " " + text);
-        for (const auto& [otherKey, otherText] : played) Store(otherKey, otherText);
-        Store(key, text);
-        Launch();
+    for (const std::string& key : kKeys) {
+        for (const std::string text : {R"({"ls":[{"s)", "[]"}) {
+            SCOPED_TRACE(key + " " + text);
+            for (const auto& [otherKey, otherText] : played) Store(otherKey, otherText);
+            Store(key, text);
+            Launch();
 
-        Snapshot expected = played;
-        expected[key] = fresh.at(key);
-        EXPECT_EQ(All(), expected);
-        EXPECT_EQ(Stored(key + ".damaged"), text);
-        EXPECT_EQ(log.TakeErrors(key), 1);
+            Snapshot expected = played;
+            expected[key] = fresh.at(key);
+            EXPECT_EQ(All(), expected);
+            EXPECT_EQ(Stored(key + ".damaged"), text);
+            EXPECT_EQ(log.TakeErrors(key), 1);
+        }
     }
-    EXPECT_EQ(log.Count("????????"), 1);
 }
 
 TEST_F(SaveDocuments, AnInventoryWhoseListsDisagreeGivesOnlyItsInfiniteItems) {

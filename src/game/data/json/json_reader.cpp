@@ -52,7 +52,10 @@ void Convert(const Json& json, std::vector<T>& values) {
 
 }  // namespace
 
-JsonReader::JsonReader(const Json& object, std::string path) : object(&object), path(std::move(path)) {
+JsonReader::JsonReader(const Json& object, std::string path) : JsonReader(object, std::move(path), nullptr) {}
+
+JsonReader::JsonReader(const Json& object, std::string path, Damage* damage)
+    : object(&object), path(std::move(path)), damage(damage) {
     if (!object.is_object()) throw BadDocument((this->path.empty() ? "the document" : this->path) + " is no object");
 }
 
@@ -87,8 +90,18 @@ template std::vector<int> JsonReader::Get(const std::string&) const;
 template std::vector<std::int64_t> JsonReader::Get(const std::string&) const;
 template std::vector<float> JsonReader::Get(const std::string&) const;
 
+void JsonReader::Salvage(const std::function<void()>& read, const std::function<void()>& fresh) const {
+    if (!damage) return read();
+    try {
+        read();
+    } catch (const BadDocument& problem) {
+        damage->emplace_back(problem.what());
+        if (fresh) fresh();
+    }
+}
+
 JsonReader JsonReader::Object(const std::string& name) const {
-    return JsonReader(Member(name), PathOf(name));
+    return JsonReader(Member(name), PathOf(name), damage);
 }
 
 std::vector<JsonReader> JsonReader::Objects(const std::string& name) const {
@@ -98,6 +111,25 @@ std::vector<JsonReader> JsonReader::Objects(const std::string& name) const {
     for (const Json& entry : list)
         readers.emplace_back(entry, PathOf(name) + '[' + std::to_string(readers.size()) + ']');
     return readers;
+}
+
+void JsonReader::ReadRecord(const std::string& name, const RecordReader& read,
+                            const std::function<void()>& fresh) const {
+    Salvage([&] { read(JsonReader(Member(name), PathOf(name))); }, fresh);
+}
+
+bool JsonReader::ReadRecords(const std::string& name, const RecordReader& read,
+                             const std::function<void()>& fresh) const {
+    const Json* list = nullptr;
+    Salvage([&] {
+        if (!Member(name).is_array()) Reject(name, "is no list");
+        list = &Member(name);
+    });
+    if (!list) return false;
+    for (std::size_t i = 0; i < list->size(); ++i) {
+        Salvage([&] { read(JsonReader((*list)[i], PathOf(name) + '[' + std::to_string(i) + ']')); }, fresh);
+    }
+    return true;
 }
 
 void JsonReader::Reject(const std::string& name, const std::string& problem) const {

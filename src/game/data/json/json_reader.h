@@ -1,7 +1,9 @@
 #pragma once
 
+#include <functional>
 #include <stdexcept>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "engine/core/json.h"
@@ -14,11 +16,16 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+/// What a salvaging reader could not read: one problem for each part that kept its default.
+using Damage = std::vector<std::string>;
+
 /// Reads the members of one JSON object, and takes no value of another type in their place.
-/// Whatever is wrong throws a `BadDocument` that says where.
+/// Whatever is wrong throws a `BadDocument` that says where, unless the reader salvages: then each member is a part
+/// of its own, and one that is wrong is noted in the damage and keeps its default while the others are read.
 class JsonReader {
 public:
     explicit JsonReader(const Engine::Json& object, std::string path = {});
+    JsonReader(const Engine::Json& object, Damage& damage) : JsonReader(object, {}, &damage) {}
 
     /// Present, and not null.
     bool Has(const std::string& name) const;
@@ -27,27 +34,52 @@ public:
     /// For booleans, numbers, texts, dates and items, and for lists of numbers and of items.
     template <class T>
     T Get(const std::string& name) const;
+    /// The field is left as it was where the member is wrong.
     template <class T>
     void Read(const std::string& name, T& field) const {
-        field = Get<T>(name);
+        Salvage([&] { field = Get<T>(name); });
     }
     template <class T>
     void ReadIfPresent(const std::string& name, T& field) const {
         if (Has(name)) Read(name, field);
     }
+    /// For a field whose own default would mislead, as a date of long ago would: where the member is wrong, the
+    /// field takes `fresh`.
+    template <class T>
+    void ReadIfPresent(const std::string& name, T& field, const std::type_identity_t<T>& fresh) const {
+        if (Has(name)) Salvage([&] { field = Get<T>(name); }, [&] { field = fresh; });
+    }
 
+    /// Reads one part of the document with `read`. Where that part is wrong, a salvaging reader notes why and runs
+    /// `fresh`, which gives the part its default; a strict one lets the `BadDocument` through.
+    void Salvage(const std::function<void()>& read, const std::function<void()>& fresh = {}) const;
+
+    /// An object of members, which a salvaging reader reads member by member too.
     JsonReader Object(const std::string& name) const;
+    /// Strict readers of the elements.
     std::vector<JsonReader> Objects(const std::string& name) const;
+
+    using RecordReader = std::function<void(const JsonReader&)>;
+    /// The object `name` as one record: `read` gets a strict reader, so the record reads whole or, through `fresh`,
+    /// not at all.
+    void ReadRecord(const std::string& name, const RecordReader& read, const std::function<void()>& fresh) const;
+    /// Each element of the list `name` as one record, in order, `fresh` standing in for one that is wrong.
+    /// False where a salvaging reader found the list wrong as a whole, and so read none.
+    bool ReadRecords(const std::string& name, const RecordReader& read, const std::function<void()>& fresh) const;
 
     /// `problem` continues a sentence about the member: "is empty".
     [[noreturn]] void Reject(const std::string& name, const std::string& problem) const;
 
 private:
+    JsonReader(const Engine::Json& object, std::string path, Damage* damage);
+
     const Engine::Json& Member(const std::string& name) const;
     std::string PathOf(const std::string& name) const;
 
     const Engine::Json* object;
     std::string path;
+    /// Null for a strict reader.
+    Damage* damage = nullptr;
 };
 
 }  // namespace Mosaiq

@@ -61,16 +61,26 @@ public:
         for (std::size_t k = 0; k < oldPositions.size(); ++k) records.at(k) = old.at(oldPositions[k]);
     }
 
-    /// A stored list that is too short is extended. One that is too long logs `surplusError`.
-    void Read(const JsonReader& in, const std::string& name, const Configs& configs, std::string_view surplusError) {
+    /// A stored list that is too short is extended. One that is too long logs `surplusError`. Where the reader
+    /// salvages, a record that can't be read is fresh, and so is every record of a list that can't: then it returns
+    /// false.
+    bool Read(const JsonReader& in, const std::string& name, const Configs& configs, std::string_view surplusError) {
         RecordList stored;
-        for (const JsonReader& entry : in.Objects(name)) {
-            Records& list = stored.records.size() < configs.size() ? stored.records : stored.surplus;
-            list.emplace_back(std::make_shared<Record>())->Read(entry);
-        }
+        const auto keep = [&stored, &configs](std::shared_ptr<Record> record) {
+            (stored.records.size() < configs.size() ? stored.records : stored.surplus).push_back(std::move(record));
+        };
+        const bool found = in.ReadRecords(
+            name,
+            [&keep](const JsonReader& entry) {
+                auto record = std::make_shared<Record>();
+                record->Read(entry);
+                keep(std::move(record));
+            },
+            [&] { keep(stored.Fresh(configs)); });
         if (!stored.surplus.empty()) Engine::Log::Error(surplusError);
         *this = std::move(stored);
         Extend(configs);
+        return found;
     }
     void Write(const JsonWriter& out, const std::string& name) const {
         Records stored = records;
@@ -81,11 +91,16 @@ public:
 
 private:
     void Extend(const Configs& configs) {
-        while (records.size() < configs.size()) {
-            const auto& config = configs[records.size()];
-            Record& record = *records.emplace_back(std::make_shared<Record>());
-            if constexpr (requires { record.StartAs(config); }) record.StartAs(config);
+        while (records.size() < configs.size()) records.push_back(Fresh(configs));
+    }
+    /// The record of the next position, as it is for a player who has not reached it yet. Past the end of the
+    /// designer data, where there is no entry to start from, it has the defaults of its class.
+    std::shared_ptr<Record> Fresh(const Configs& configs) const {
+        auto record = std::make_shared<Record>();
+        if constexpr (requires { record->StartAs(configs.front()); }) {
+            if (records.size() < configs.size()) record->StartAs(configs[records.size()]);
         }
+        return record;
     }
 
     Records records;

@@ -13,7 +13,9 @@ using Zeltor::OtherModules::LocalSaveLoad::LocalSaveLoadManager;
 /// A part of the player's progress, kept as one JSON document in the preferences.
 class SaveModule : public Zeltor::OtherModules::LocalSaveLoad::LocalSaveLoadable {
 public:
-    /// A damaged document is kept under "KEY.damaged", and the module starts from its defaults.
+    /// A damaged document is kept under "KEY.damaged". What can be read of it is kept, and only the parts that
+    /// can't take their defaults: a member, a record of a list, or a whole list. A document that is no JSON
+    /// object at all leaves the module to start from its defaults.
     void LoadData() final;
     void InitData() override {}
     void SaveData() final;
@@ -26,10 +28,10 @@ protected:
     virtual void Write(const JsonWriter& out) const = 0;
     virtual void OnNoDocument() { CreateData(); }
 
-    /// Logs the problem, and copies the stored text to where the next save won't overwrite it.
-    void KeepDamagedDocument(const std::string& problem) const;
-
 private:
+    /// Logs the problems, and copies the stored text to where the next save won't overwrite it.
+    void KeepDamagedDocument(const std::string& problems) const;
+
     std::string key;
 };
 

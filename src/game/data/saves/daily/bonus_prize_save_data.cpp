@@ -16,6 +16,10 @@ const BonusPrizeConfigData& PrizeConfig() {
     return *DataConfigs::BonusPrizeConfigData();
 }
 
+Engine::DateTime NextReset() {
+    return LocalClock::NextResetMoment(PrizeConfig().ResetTime);
+}
+
 }  // namespace
 
 void PrizeMilestoneSaveData::Claim(const Inventory::Tags& tags) {
@@ -32,7 +36,7 @@ void BonusPrizeSaveData::Refresh() {
     if (mss.All().empty()) mss.Create(PrizeConfig().MilestoneConfigs);
     for (const auto& milestone : mss.All()) milestone->SetIsClaimed(false);
     cps = 0;
-    pnd = LocalClock::NextResetMoment(PrizeConfig().ResetTime);
+    pnd = NextReset();
 }
 
 void BonusPrizeSaveData::CheckNewDay() {
@@ -88,7 +92,8 @@ void BonusPrizeSaveData::InitData() {
 
 void BonusPrizeSaveData::Read(const JsonReader& in) {
     in.ReadIfPresent("cps", cps);
-    in.ReadIfPresent("pnd", pnd);
+    // A restart that can't be read is the next one, as for a new player, rather than one long past.
+    in.ReadIfPresent("pnd", pnd, NextReset());
     mss.Read(in, "mss", PrizeConfig().MilestoneConfigs,
              "BonusPrizeSaveData Validate: Number of MilestoneSave > Number of MilestoneConfig");
 }

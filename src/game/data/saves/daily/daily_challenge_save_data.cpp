@@ -119,13 +119,16 @@ void DailyChallengeModeSaveData::InitData() {
 }
 
 void DailyChallengeModeSaveData::Read(const JsonReader& in) {
-    days.Read(in, "days", ModeConfig().DayConfigs,
-              "DailyChallengeModeSaveData Validate: Number of DaySave > Number of DayConfig");
+    // A calendar that can't be read is drawn anew, as for a new player, so that the days still change their maps.
+    if (!days.Read(in, "days", ModeConfig().DayConfigs,
+                   "DailyChallengeModeSaveData Validate: Number of DaySave > Number of DayConfig"))
+        DrawDays();
     for (const auto& day : Days()) day->SetMapIndex(std::clamp(day->MapIndex(), 0, MapCount() - 1));
-    in.ReadIfPresent("cd", cd);
+    // A day that can't be read is today, as for a new player, or the calendar would start a new month.
+    in.ReadIfPresent("cd", cd, Time::Now());
     in.ReadIfPresent("itp", itp);
     in.ReadIfPresent("dsp", dsp);
-    in.ReadIfPresent("rfpt", rfpt);
+    in.ReadIfPresent("rfpt", rfpt, Time::Now());
     in.ReadIfPresent("il", il);
 }
 

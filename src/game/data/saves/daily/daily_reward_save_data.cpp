@@ -16,11 +16,15 @@ int CycleLength() {
     return static_cast<int>(FeatureConfig().DailyRewards.size());
 }
 
+Engine::DateTime NextReset() {
+    return LocalClock::NextResetMoment(FeatureConfig().ResetTime);
+}
+
 }  // namespace
 
 void DailyRewardFeatureSaveData::Refresh() {
     dri = 0;
-    nd = LocalClock::NextResetMoment(FeatureConfig().ResetTime);
+    nd = NextReset();
     if (ds.All().empty()) ds.Create(FeatureConfig().DailyRewards);
 }
 
@@ -33,7 +37,7 @@ void DailyRewardFeatureSaveData::DoNextDay(bool save) {
     if (dri == 0) {
         for (const auto& day : ds.All()) day->SetIsClaimed(false);
     }
-    nd = LocalClock::NextResetMoment(FeatureConfig().ResetTime);
+    nd = NextReset();
     if (save) SaveData();
 }
 
@@ -57,7 +61,8 @@ void DailyRewardFeatureSaveData::InitData() {
 void DailyRewardFeatureSaveData::Read(const JsonReader& in) {
     in.ReadIfPresent("dri", dri);
     dri = std::clamp(dri, 0, CycleLength() - 1);
-    in.ReadIfPresent("nd", nd);
+    // A reset that can't be read is the next one, as for a new player, rather than one long past.
+    in.ReadIfPresent("nd", nd, NextReset());
     // Last of all, because `Refresh` would keep the states of a document that then turned out to be damaged.
     ds.Read(in, "ds", FeatureConfig().DailyRewards,
             "DailyRewardFeatureSaveData Validate: Number of DaySave > Number of DayConfig");

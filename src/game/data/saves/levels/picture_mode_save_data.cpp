@@ -64,7 +64,9 @@ void PictureItemSaveData::SaveData() {
 
 void PictureItemSaveData::Read(const JsonReader& in) {
     ps.Read(in, "ps", config->Pieces, "PictureModeSaveData Validate: Number of PieceSave > Number of PieceConfig");
-    bp->Read(in.Object("bp"));
+    in.ReadRecord(
+        "bp", [this](const JsonReader& record) { bp->Read(record); },
+        [this] { bp = std::make_shared<PieceItemSaveData>(); });
 }
 
 void PictureItemSaveData::Write(const JsonWriter& out) const {
@@ -89,7 +91,7 @@ void PictureModeSaveData::InitData() {
 void PictureModeSaveData::Read(const JsonReader& in) {
     if (!in.Has("cp")) Engine::Log::Info("????????");
     CreateData();
-    cp->Read(in.Object("cp"));
+    in.Salvage([&] { cp->Read(in.Object("cp")); });
 }
 
 }  // namespace Mosaiq

@@ -34,14 +34,14 @@ void InventorySaveData::CreateData() {
 }
 
 void InventorySaveData::Read(const JsonReader& in) {
-    const auto ids = ReadList<int>(in, "ids");
-    const auto amounts = ReadList<std::int64_t>(in, "ams");
-    infiniteIds = in.Has("iii") ? in.Get<std::vector<int>>("iii") : std::vector<int>();
-
-    if (ids.size() != amounts.size()) return KeepDamagedDocument("ids and ams differ in length");
-    if (ids.empty()) return;
-    items.clear();
-    for (std::size_t i = 0; i < ids.size(); ++i) items.push_back(Inventory::MakeItem(ids[i], amounts[i]));
+    // The two lists pair each id with its amount, so they are read together or not at all.
+    in.Salvage([&] {
+        const auto ids = ReadList<int>(in, "ids");
+        const auto amounts = ReadList<std::int64_t>(in, "ams");
+        if (ids.size() != amounts.size()) throw BadDocument("ids and ams differ in length");
+        for (std::size_t i = 0; i < ids.size(); ++i) items.push_back(Inventory::MakeItem(ids[i], amounts[i]));
+    });
+    in.ReadIfPresent("iii", infiniteIds);
 }
 
 void InventorySaveData::Write(const JsonWriter& out) const {
