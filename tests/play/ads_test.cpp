@@ -4,6 +4,7 @@
 #include "game/shell/ads/ads_manager.h"
 #include "game/shell/hud/stage_layout.h"
 #include "mediation/iron_source_mediation.h"
+#include "play/game_test.h"
 #include "play/play_test.h"
 #include "sdk/sdk.h"
 #include "standins/ads/local_mediation.h"
@@ -194,13 +195,14 @@ TEST_F(AdsFront, TheBannerWaitsForItsServiceAndReloadsAfterEveryAnswer) {
     game.Wait(1);
     EXPECT_FALSE(Sees(kBanner));
 
-    StartAds();
+    // The banner asked for before the start is loaded when the service has started.
     MobileAds().noFill = true;
-    Ads().ForceShowBanner();
-    game.Wait(19.9);
+    StartAds();
+    game.Wait(19.4);
     Ads().ForceShowBanner();
     game.Step();
     EXPECT_EQ(log.TakeErrors("vBanner view failed to load"), 1);
+    EXPECT_EQ(log.TakeErrors("app open ad failed to load"), 1);
     auto failedRequest = MobileAds().lastBannerRequest.extras;
     EXPECT_EQ(failedRequest["collapsible"], "bottom");
 
@@ -273,6 +275,24 @@ TEST_F(AdsFront, AServiceThatFailedToStartShowsNothing) {
     Ads().ForceShowBanner();
     LeaveFor(30);
     EXPECT_THAT(VisibleTexts(), ElementsAre());
+}
+
+using AdsInTheGame = GameTest;
+
+TEST_F(AdsInTheGame, TheBannerComesOnceTheNetworkIsBackAfterAnOfflineStart) {
+    StartAtHome();
+    game.Device().online = false;
+    // Home is up before the mobile-ads service has started, which waits for the remote configuration.
+    RestartToHome();
+    game.Wait(30);
+    EXPECT_FALSE(Sees(kBanner));
+
+    game.Device().online = true;
+    WaitFor(kBanner, 20.1);
+    game.Wait(60);
+    EXPECT_EQ(FindAll(kBanner).size(), 1U);
+    EXPECT_GE(log.TakeErrors("No network connection"), 1);
+    log.TakeErrors("Cannot reach");
 }
 
 }  // namespace

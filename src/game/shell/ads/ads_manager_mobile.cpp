@@ -43,7 +43,10 @@ void AdsManager::OnMobileAdsStarted(const std::optional<std::string>& status) {
     Log::Info("[AdsManager] Mobile ads status: {}", status.value_or("none"));
     if (status) {
         LoadAppOpenAd();
+        // A banner asked for before the start has had no answer, and would start no reload: ask again.
+        const bool bannerWanted = _bannerView != nullptr;
         CreateBannerView();
+        if (bannerWanted) ShowBanner();
     }
     showAOALastTime = Engine::Time::Now();
 }
