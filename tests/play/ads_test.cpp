@@ -237,7 +237,7 @@ TEST_F(AdsFront, TheAppOpenAdGreetsAReturnFromTheSecondRunOnAtMostEveryTwentySec
     }
 }
 
-TEST_F(AdsFront, NoAppOpenAdCoversAnotherAd) {
+TEST_F(AdsFront, NoAppOpenAdCoversAnotherAdOrGreetsTheReturnFromIt) {
     StartSecondRun();
     game.Wait(3);
     for (const auto show : {&AdsManager::ShowInterstitial, &AdsManager::ShowRewardVideo}) {
@@ -246,9 +246,21 @@ TEST_F(AdsFront, NoAppOpenAdCoversAnotherAd) {
         LeaveFor(30);
         EXPECT_EQ(FindAll(kCard).size(), 1U);
         EXPECT_EQ(log.TakeErrors(), 2);
+
+        // On a phone the ad's own screen sends the game away, and may give it back only after the ad has closed.
+        MobileAds().onAppStateChanged.Raise(Services::AppState::Background);
         game.Tap({20, 20});
+        game.Step(3);
+        MobileAds().onAppStateChanged.Raise(Services::AppState::Foreground);
+        game.Step(3);
+        EXPECT_FALSE(Sees(kCard));
+        EXPECT_EQ(log.TakeErrors("isShowing"), 1);
+        EXPECT_EQ(log.TakeErrors("App open ad is not ready yet."), 1);
     }
     EXPECT_FALSE(log.Has("Showing app open ad."));
+    LeaveFor(30);
+    EXPECT_TRUE(Sees(kCard));
+    EXPECT_TRUE(log.Has("Showing app open ad."));
 }
 
 TEST_F(AdsFront, AnAppOpenAdThatFailsToOpenIsReplacedButAFailedLoadIsNot) {

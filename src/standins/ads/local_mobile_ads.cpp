@@ -66,7 +66,8 @@ public:
         if (card) card->Owner().Destroy();
     }
 
-    bool CanShowAd() const override { return !used && !AdCard::IsAnyOpen(); }
+    /// Like a real one, it knows nothing of the ads of other services.
+    bool CanShowAd() const override { return !used; }
 
     void Show() override {
         const bool canShow = CanShowAd() && !service.failShow;

@@ -136,7 +136,7 @@ void AdsManager::EndAppOpenShow() {
 }
 
 bool AdsManager::IsAdAvailable() const {
-    if (isShowing) return Refuse("isShowing");
+    if (isShowing || awayDuringAd) return Refuse("isShowing");
     if (!canShowAOA) return Refuse("canShowAOA == false");
     if (!appOpenAd) return Refuse("appOpenAd == null");
     if (!appOpenAd->CanShowAd()) return Refuse("appOpenAd.CanShowAd() == false");
@@ -159,8 +159,12 @@ Engine::Routine AdsManager::DelayShowAOA() {
 
 void AdsManager::OnAppStateChanged(Services::AppState state) {
     Log::Info("App State changed to : {}", ToString(state));
-    if (state != Services::AppState::Foreground) return;
+    if (state != Services::AppState::Foreground) {
+        awayDuringAd = isShowing;
+        return;
+    }
     if ((Engine::Time::Now() - showAOALastTime).TotalSeconds() >= kAppOpenGapSeconds) ShowAppOpenAd();
+    awayDuringAd = false;
 }
 
 }  // namespace Mosaiq
