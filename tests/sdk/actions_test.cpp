@@ -60,6 +60,26 @@ TEST_F(Actions, RepeatThroughFailuresUntilCancelled) {
     EXPECT_THAT(cycles, ElementsAre(1, 3, 7));
 }
 
+TEST_F(Actions, KeepTheirPaceWhenThePlayerSetsTheClock) {
+    for (const double clockSetDays : {-1, 1}) {
+        SCOPED_TRACE(clockSetDays);
+        Launch();
+        std::mutex mutex;
+        std::vector<std::string> runs;
+        const auto note = [&](std::string name) {
+            return [&, name] {
+                const std::scoped_lock lock(mutex);
+                runs.push_back(fmt::format("{} {}", name, Cycle()));
+            };
+        };
+        Schedule<RepeatAction>(note("repeat"), TimeSpan::FromSeconds(4.5));
+        Schedule<DelayAction>(note("delayed"), TimeSpan::FromSeconds(2.5));
+        fake.device->SetNow(Engine::Time::UtcNow() + TimeSpan::FromDays(clockSetDays));
+        Wait(12);
+        EXPECT_THAT(runs, ElementsAre("repeat 1", "delayed 3", "repeat 6", "repeat 11"));
+    }
+}
+
 TEST_F(Actions, GiveTheirResultsToAWorkerThatWaits) {
     Launch();
     WaitInitOf<int> afterInit([] { return 40; });

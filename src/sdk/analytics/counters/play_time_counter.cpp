@@ -24,18 +24,19 @@ std::int64_t PlayTimeCounter::SessionStartTime() {
 
 Steps PlayTimeCounter::Init() {
     BeginStretch();
-    Engine::Global<SessionStart>().seconds = startTime;
+    Engine::Global<SessionStart>().seconds = VTime::CurrentTimeSec();
     VantorMain::OnGameStop().Add(this, &PlayTimeCounter::SaveTotalTime);
     VantorMain::OnGameContinue().Add(this, &PlayTimeCounter::BeginStretch);
     co_yield nullptr;
 }
 
 void PlayTimeCounter::BeginStretch() {
-    startTime = VTime::CurrentTimeSec();
+    startTime = VTime::NanoTime();
 }
 
 void PlayTimeCounter::SaveTotalTime() const {
-    const auto seconds = static_cast<int>(VTime::CurrentTimeSec() - startTime);
+    constexpr std::int64_t kNanosecondsPerSecond = 1'000'000'000;
+    const auto seconds = static_cast<int>((VTime::NanoTime() - startTime) / kNanosecondsPerSecond);
     DwhSessionLog(seconds, TotalTimeKey, VTime::CurrentTimeMillis()).Wrap().SendInBackground();
     AnalyticLogger::Info(fmt::format("Current session time : {}", seconds));
 }
