@@ -102,13 +102,14 @@ TEST_F(Recording, SendsTheTrailOfActionsOnlyWhenSwitchedOn) {
     Wait(3);
     DWHLog::Log().ActionLog("Shop");
     Wait(kSendSeconds);
+    fake.device->SetNow(Engine::Time::UtcNow() - TimeSpan::FromHours(5));
     app->SetPaused(true);
     Step();
     app->SetPaused(false);
     Wait(kSendSeconds);
     EXPECT_EQ(Column("/action-log", "aFrom"), Json({"GameStart", "Shop", "GameStop"}));
     EXPECT_EQ(Column("/action-log", "aTo"), Json({"Shop", "GameStop", "GameContinue"}));
-    EXPECT_EQ(Records("/action-log").at(0)["aTime"], 4);
+    EXPECT_EQ(Column("/action-log", "aTime"), Json({4, 7, 1}));
 
     SetRemoteValues({{"vCoreAnalyticActionLogEnable", false}});
     Start();

@@ -25,6 +25,10 @@ std::int64_t NanoTimeAfter(Engine::TimeSpan span) {
     return NanoTime() + span.ticks * kNanosecondsPerTick;
 }
 
+std::int64_t NanoTimeSec() {
+    return NanoTime() / (Engine::TimeSpan::kTicksPerSecond * kNanosecondsPerTick);
+}
+
 std::string DateToString(DateTime date) {
     return date.Format("yyyy-MM-dd");
 }

@@ -15,6 +15,8 @@ std::int64_t CurrentTimeSec();
 std::int64_t NanoTime();
 /// What `NanoTime` will be when this much time has passed.
 std::int64_t NanoTimeAfter(Engine::TimeSpan span);
+/// `NanoTime` in whole seconds.
+std::int64_t NanoTimeSec();
 
 /// yyyy-MM-dd
 std::string DateToString(Engine::DateTime date);

@@ -11,20 +11,20 @@ namespace Vantor {
 namespace {
 
 struct SessionStart {
-    /// 0 until the SDK starts.
-    std::atomic<std::int64_t> seconds = 0;
+    /// -1 until the SDK starts.
+    std::atomic<std::int64_t> seconds = -1;
 };
 
 }  // namespace
 
 std::int64_t PlayTimeCounter::SessionStartTime() {
     const std::int64_t seconds = Engine::Global<SessionStart>().seconds;
-    return seconds != 0 ? seconds : VTime::CurrentTimeSec();
+    return seconds >= 0 ? seconds : VTime::NanoTimeSec();
 }
 
 Steps PlayTimeCounter::Init() {
     BeginStretch();
-    Engine::Global<SessionStart>().seconds = VTime::CurrentTimeSec();
+    Engine::Global<SessionStart>().seconds = VTime::NanoTimeSec();
     VantorMain::OnGameStop().Add(this, &PlayTimeCounter::SaveTotalTime);
     VantorMain::OnGameContinue().Add(this, &PlayTimeCounter::BeginStretch);
     co_yield nullptr;

@@ -11,7 +11,7 @@ class PlayTimeCounter : public IVInit {
 public:
     static constexpr const char* TotalTimeKey = "USER_TOTAL_TIME";
 
-    /// In Unix seconds, when the SDK started; now, as long as it has not. Any thread.
+    /// When the SDK started, in `VTime::NanoTimeSec`; now, as long as it has not. Any thread.
     static std::int64_t SessionStartTime();
 
     Steps Init() override;
