@@ -30,6 +30,8 @@ struct AdMediationEvents {
     AdTextEvent onInterstitialCompletedEvent;
     AdTextEvent onInterstitialFailedEvent;
     AdEvent onInterstitiaClicked;
+    /// The interstitial has left the screen, whether or not it reported its show.
+    AdEvent onInterstitialClosedEvent;
 
     AdTextEvent onBannerCompletedEvent;
     ErrorEvent onBannerFailedEvent;

@@ -118,13 +118,17 @@ TEST_F(MediatedAds, OfflineNothingIsScheduledUntilTheNextCheck) {
 
 TEST_F(MediatedAds, AnInterstitialCompletesOnceWhileItIsOnTheScreen) {
     Start();
+    int closes = 0;
+    AdMediation::Events().onInterstitialClosedEvent.Add(this, [&] { ++closes; });
     ShowInterstitial();
     Wait(1);
     EXPECT_THAT(answers, ElementsAre("completed Default"));
     sdk.interstitial.onShowSucceeded.Raise({});
     sdk.interstitial.onShowFailed.Raise("late", {});
+    EXPECT_EQ(closes, 0);
     CloseCard();
     EXPECT_EQ(answers.size(), 1U);
+    EXPECT_EQ(closes, 1);
     EXPECT_TRUE(AdMediation::IsInterstitialAvailable());
 }
 

@@ -4,6 +4,7 @@
 #include "game/shell/ads/ads_manager.h"
 #include "game/shell/hud/stage_layout.h"
 #include "mediation/iron_source_mediation.h"
+#include "play/game_test.h"
 #include "play/play_test.h"
 #include "sdk/sdk.h"
 #include "standins/ads/local_mediation.h"
@@ -194,13 +195,14 @@ TEST_F(AdsFront, TheBannerWaitsForItsServiceAndReloadsAfterEveryAnswer) {
     game.Wait(1);
     EXPECT_FALSE(Sees(kBanner));
 
-    StartAds();
+    // The banner asked for before the start is loaded when the service has started.
     MobileAds().noFill = true;
-    Ads().ForceShowBanner();
-    game.Wait(19.9);
+    StartAds();
+    game.Wait(19.4);
     Ads().ForceShowBanner();
     game.Step();
     EXPECT_EQ(log.TakeErrors("vBanner view failed to load"), 1);
+    EXPECT_EQ(log.TakeErrors("app open ad failed to load"), 1);
     auto failedRequest = MobileAds().lastBannerRequest.extras;
     EXPECT_EQ(failedRequest["collapsible"], "bottom");
 
@@ -235,7 +237,7 @@ TEST_F(AdsFront, TheAppOpenAdGreetsAReturnFromTheSecondRunOnAtMostEveryTwentySec
     }
 }
 
-TEST_F(AdsFront, NoAppOpenAdCoversAnotherAd) {
+TEST_F(AdsFront, NoAppOpenAdCoversAnotherAdOrGreetsTheReturnFromIt) {
     StartSecondRun();
     game.Wait(3);
     for (const auto show : {&AdsManager::ShowInterstitial, &AdsManager::ShowRewardVideo}) {
@@ -244,9 +246,21 @@ TEST_F(AdsFront, NoAppOpenAdCoversAnotherAd) {
         LeaveFor(30);
         EXPECT_EQ(FindAll(kCard).size(), 1U);
         EXPECT_EQ(log.TakeErrors(), 2);
+
+        // On a phone the ad's own screen sends the game away, and may give it back only after the ad has closed.
+        MobileAds().onAppStateChanged.Raise(Services::AppState::Background);
         game.Tap({20, 20});
+        game.Step(3);
+        MobileAds().onAppStateChanged.Raise(Services::AppState::Foreground);
+        game.Step(3);
+        EXPECT_FALSE(Sees(kCard));
+        EXPECT_EQ(log.TakeErrors("isShowing"), 1);
+        EXPECT_EQ(log.TakeErrors("App open ad is not ready yet."), 1);
     }
     EXPECT_FALSE(log.Has("Showing app open ad."));
+    LeaveFor(30);
+    EXPECT_TRUE(Sees(kCard));
+    EXPECT_TRUE(log.Has("Showing app open ad."));
 }
 
 TEST_F(AdsFront, AnAppOpenAdThatFailsToOpenIsReplacedButAFailedLoadIsNot) {
@@ -273,6 +287,24 @@ TEST_F(AdsFront, AServiceThatFailedToStartShowsNothing) {
     Ads().ForceShowBanner();
     LeaveFor(30);
     EXPECT_THAT(VisibleTexts(), ElementsAre());
+}
+
+using AdsInTheGame = GameTest;
+
+TEST_F(AdsInTheGame, TheBannerComesOnceTheNetworkIsBackAfterAnOfflineStart) {
+    StartAtHome();
+    game.Device().online = false;
+    // Home is up before the mobile-ads service has started, which waits for the remote configuration.
+    RestartToHome();
+    game.Wait(30);
+    EXPECT_FALSE(Sees(kBanner));
+
+    game.Device().online = true;
+    WaitFor(kBanner, 20.1);
+    game.Wait(60);
+    EXPECT_EQ(FindAll(kBanner).size(), 1U);
+    EXPECT_GE(log.TakeErrors("No network connection"), 1);
+    log.TakeErrors("Cannot reach");
 }
 
 }  // namespace

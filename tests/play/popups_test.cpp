@@ -1,8 +1,10 @@
 #include "engine/app/app.h"
+#include "engine/core/prefs.h"
 #include "engine/platform/platform.h"
 #include "game/data/saves/daily/bonus_prize_save_data.h"
 #include "game/data/saves/player/game_setting_save_data.h"
 #include "game/data/saves/player/ingame_save_data.h"
+#include "game/shell/ads/ads_manager.h"
 #include "game/shell/popups/message_popups.h"
 #include "game/shell/popups/toast_popup.h"
 #include "game/shell/prize/bonus_prize_popup.h"
@@ -11,7 +13,9 @@
 #include "game/shell/settings/setting_popup.h"
 #include "game/shell/shop/shop.h"
 #include "game/shell/sound/mq_sound_manager.h"
+#include "modules/console/command_manager.h"
 #include "play/game_test.h"
+#include "services/consent.h"
 #include "standins/local_haptics.h"
 #include "support/stand_in.h"
 
@@ -106,6 +110,41 @@ TEST_F(Popups, SettingsReachTheMixerAndTheMotorAndSurviveARestart) {
     EXPECT_EQ(motor.pops, 0) << "it was off when the finger lifted";
     Tap("close");
     EXPECT_EQ(motor.pops, 1);
+}
+
+TEST_F(Popups, TheBackKeyActsOnWhatIsOnTopOfTheSettings) {
+    StartAtHome();
+    const auto choice = [] { return Engine::Prefs::GetString(std::string(Services::Consent::kAdditionalConsentKey)); };
+    const std::string accepted = choice();
+    ShowPopup<SettingPopup>();
+    Tap("Privacy Options");
+    WaitFor("Your privacy");
+    game.Press(Engine::Key::Back);
+    WaitUntilGone("Your privacy");
+    EXPECT_TRUE(Sees("Privacy Options"));
+    EXPECT_EQ(choice(), accepted);
+
+    OtherModules::CommandSystem::CommandManager::Instance()->ShowUI();
+    WaitFor("Type a command");
+    game.Press(Engine::Key::Back);
+    WaitUntilGone("Type a command");
+    EXPECT_TRUE(Sees("Privacy Options"));
+
+    // An interstitial closes on it; a rewarded ad only once it can be closed.
+    AdsManager::Instance()->ShowInterstitial("Daily_Reward", {});
+    WaitFor("Ad placeholder");
+    game.Press(Engine::Key::Back);
+    WaitUntilGone("Ad placeholder");
+    AdsManager::Instance()->ShowRewardVideo("bonus_medal", {});
+    WaitFor("Ad placeholder");
+    game.Press(Engine::Key::Back);
+    WaitFor("Collect");
+    game.Press(Engine::Key::Back);
+    WaitUntilGone("Ad placeholder");
+    EXPECT_TRUE(Sees("Privacy Options"));
+
+    game.Press(Engine::Key::Back);
+    WaitUntilGone("Privacy Options");
 }
 
 TEST_F(Popups, AResetNeedsAYesAndMakesTheNextStartAFirstLaunch) {

@@ -21,25 +21,34 @@ int Cycle() {
     return static_cast<int>(Engine::Time::RealSeconds() + 0.5);
 }
 
+/// Each run as "NAME CYCLE THREAD", from whichever thread it runs on.
+class Runs {
+public:
+    std::vector<std::string> lines;
+
+    std::function<void()> Note(std::string name) {
+        return [this, name] {
+            const std::scoped_lock lock(mutex);
+            lines.push_back(fmt::format("{} {} {}", name, Cycle(), Engine::Workers::IsMainThread() ? "main" : "pool"));
+        };
+    }
+
+private:
+    std::mutex mutex;
+};
+
 TEST_F(Actions, RunOnceInTheFirstCycleInWhichTheyAreReady) {
     Launch();
-    std::mutex mutex;
-    std::vector<std::string> runs;
-    const auto note = [&](std::string name) {
-        return [&, name] {
-            const std::scoped_lock lock(mutex);
-            runs.push_back(fmt::format("{} {} {}", name, Cycle(), Engine::Workers::IsMainThread() ? "main" : "pool"));
-        };
-    };
-    Schedule<UnitAction>(note("plain"));
-    Schedule<UnitAction>(note("cancelled"))->Cancel();
-    Schedule<MainThreadAction>(note("handed over"));
-    Schedule<WaitInit>(note("after init"));
-    Schedule<DelayAction>(note("delayed"), TimeSpan::FromSeconds(2.5));
+    Runs runs;
+    Schedule<UnitAction>(runs.Note("plain"));
+    Schedule<UnitAction>(runs.Note("cancelled"))->Cancel();
+    Schedule<MainThreadAction>(runs.Note("handed over"));
+    Schedule<WaitInit>(runs.Note("after init"));
+    Schedule<DelayAction>(runs.Note("delayed"), TimeSpan::FromSeconds(2.5));
     const auto failing = Schedule<UnitAction>([] { throw VSdkException("broken"); });
     Wait(6);
 
-    EXPECT_THAT(runs, ElementsAre("plain 1 pool", "handed over 1 main", "after init 2 pool", "delayed 3 pool"));
+    EXPECT_THAT(runs.lines, ElementsAre("plain 1 pool", "handed over 1 main", "after init 2 pool", "delayed 3 pool"));
     EXPECT_FALSE(failing->Done());
     EXPECT_EQ(MessageOf(failing->Exception()), "broken");
 }
@@ -58,6 +67,19 @@ TEST_F(Actions, RepeatThroughFailuresUntilCancelled) {
     repeat->Cancel();
     Wait(7);
     EXPECT_THAT(cycles, ElementsAre(1, 3, 7));
+}
+
+TEST_F(Actions, KeepTheirPaceWhenThePlayerSetsTheClock) {
+    for (const double clockSetDays : {-1, 1}) {
+        SCOPED_TRACE(clockSetDays);
+        Launch();
+        Runs runs;
+        Schedule<RepeatAction>(runs.Note("repeat"), TimeSpan::FromSeconds(4.5));
+        Schedule<DelayAction>(runs.Note("delayed"), TimeSpan::FromSeconds(2.5));
+        fake.device->SetNow(Engine::Time::UtcNow() + TimeSpan::FromDays(clockSetDays));
+        Wait(12);
+        EXPECT_THAT(runs.lines, ElementsAre("repeat 1 pool", "delayed 3 pool", "repeat 6 pool", "repeat 11 pool"));
+    }
 }
 
 TEST_F(Actions, GiveTheirResultsToAWorkerThatWaits) {

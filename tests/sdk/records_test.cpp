@@ -1,6 +1,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/app/app.h"
+#include "engine/core/time.h"
 #include "sdk/analytics/dwh_log.h"
 #include "support/sdk_test.h"
 
@@ -101,13 +102,14 @@ TEST_F(Recording, SendsTheTrailOfActionsOnlyWhenSwitchedOn) {
     Wait(3);
     DWHLog::Log().ActionLog("Shop");
     Wait(kSendSeconds);
+    fake.device->SetNow(Engine::Time::UtcNow() - TimeSpan::FromHours(5));
     app->SetPaused(true);
     Step();
     app->SetPaused(false);
     Wait(kSendSeconds);
     EXPECT_EQ(Column("/action-log", "aFrom"), Json({"GameStart", "Shop", "GameStop"}));
     EXPECT_EQ(Column("/action-log", "aTo"), Json({"Shop", "GameStop", "GameContinue"}));
-    EXPECT_EQ(Records("/action-log").at(0)["aTime"], 4);
+    EXPECT_EQ(Column("/action-log", "aTime"), Json({4, 7, 1}));
 
     SetRemoteValues({{"vCoreAnalyticActionLogEnable", false}});
     Start();
@@ -127,6 +129,15 @@ TEST_F(Recording, SumsResourceFlowsByKind) {
     Wait(2 * kSendSeconds);
     EXPECT_EQ(Column("/resource-log", "flowType"), Json::array({"Source", "Sink"}));
     EXPECT_EQ(Column("/resource-log", "amount"), Json({15, 4}));
+
+    // Players set the clock back for the daily rewards; the sums and the sends must go on.
+    fake.device->SetNow(Engine::Time::UtcNow() - TimeSpan::FromDays(2));
+    DWHLog::Log().ResourceLog(FlowType::Source, "medal", "1", "medal", 7);
+    Wait(2 * kSendSeconds);
+    EXPECT_EQ(Column("/resource-log", "amount"), Json({15, 4, 7}));
+    // Dated by the clock as it was set.
+    EXPECT_LT(Records("/resource-log").back()["clientCreateDate"],
+              Records("/resource-log").front()["clientCreateDate"]);
 }
 
 TEST_F(Recording, CountsRetentionOncePerCalendarDay) {
@@ -139,10 +150,12 @@ TEST_F(Recording, CountsRetentionOncePerCalendarDay) {
     EXPECT_EQ(Records("/retention-log").back()["localDate"], "2026-03-05");
 }
 
-TEST_F(Recording, MeasuresEachStretchOfPlay) {
+TEST_F(Recording, MeasuresEachStretchOfPlayWhateverIsDoneToTheClock) {
     Start();
-    for (const double seconds : {100, 20}) {
-        fake.device->Advance(TimeSpan::FromSeconds(seconds));
+    for (const auto& [seconds, clockSetHours] : {std::pair{100.0, -5.0}, {20.0, 5.0}}) {
+        fake.device->Advance(TimeSpan::FromSeconds(seconds / 2));
+        fake.device->SetNow(Engine::Time::UtcNow() + TimeSpan::FromHours(clockSetHours));
+        fake.device->Advance(TimeSpan::FromSeconds(seconds / 2));
         app->SetPaused(true);
         Wait(1);
         fake.device->Advance(TimeSpan::FromSeconds(30));

@@ -15,11 +15,19 @@ struct FakeDevice : Engine::Device {
     std::atomic<bool> online = true;
     std::vector<std::string> openedUrls;
 
+    std::atomic<std::int64_t> upTicks = 0;
+
+    /// Sets the wall clock, as a player can.
     void SetNow(Engine::DateTime now) { utcTicks = now.ToUtc().Ticks(); }
-    void Advance(Engine::TimeSpan span) { utcTicks += span.ticks; }
+    /// Lets time pass: both clocks move.
+    void Advance(Engine::TimeSpan span) {
+        utcTicks += span.ticks;
+        upTicks += span.ticks;
+    }
 
     const Engine::DeviceInfo& Info() const override { return info; }
     Engine::DateTime UtcNow() const override { return Engine::DateTime(utcTicks, Engine::DateTimeKind::Utc); }
+    Engine::TimeSpan Uptime() const override { return {upTicks}; }
     bool IsOnline() const override { return online; }
     bool OpenUrl(const std::string& url) override;
 };

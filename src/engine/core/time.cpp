@@ -62,6 +62,10 @@ DateTime Now() {
     return UtcNow().ToLocal();
 }
 
+TimeSpan Uptime() {
+    return Platform::Current().device->Uptime();
+}
+
 }  // namespace Time
 
 void Internal::AdvanceTime(double realSeconds) {

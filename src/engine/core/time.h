@@ -28,6 +28,8 @@ void SetScale(float scale);
 /// The wall clock, which the player can change. Any thread.
 DateTime UtcNow();
 DateTime Now();
+/// The device's clock that nobody can set, read at the moment of the call, also while the game is paused. Any thread.
+TimeSpan Uptime();
 
 }  // namespace Engine::Time
 

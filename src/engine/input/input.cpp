@@ -23,7 +23,8 @@ struct InputState {
     std::vector<Touch> touches;
     /// Those that came down while nothing captured the input.
     std::vector<Touch> freeTouches;
-    Delegate<Key> captor;
+    /// The latest last.
+    std::vector<Delegate<Key>> captors;
     Typing typing;
     Vec2 pointer;
 
@@ -62,8 +63,9 @@ struct InputState {
         queuedTouches = std::move(waiting);
 
         const std::vector<Touch> wereFree = std::exchange(freeTouches, touches);
+        const bool captured = IsCaptured();
         std::erase_if(freeTouches, [&](const Touch& touch) {
-            if (touch.phase == Touch::Phase::Began) return static_cast<bool>(captor);
+            if (touch.phase == Touch::Phase::Began) return captured;
             return std::ranges::count(wereFree, touch.id, &Touch::id) == 0;
         });
     }
@@ -74,8 +76,17 @@ struct InputState {
         if (queuedTyping.empty()) return;
         typing = std::move(queuedTyping.front());
         queuedTyping.pop_front();
-        if (!captor) return;
-        if (const std::optional<Key> key = std::exchange(typing, {}).key) Guarded([&] { captor(*key); });
+        if (typing.key != Key::Back || !IsCaptured()) return;
+        typing = {};
+        // A copy, since the captor is likely to end its capture.
+        const Delegate<Key> captor = captors.back();
+        Guarded([&] { captor(Key::Back); });
+    }
+
+    /// Forgets the captures whose owners have ended.
+    bool IsCaptured() {
+        std::erase_if(captors, [](const Delegate<Key>& captor) { return !captor; });
+        return !captors.empty();
     }
 };
 
@@ -100,8 +111,12 @@ const std::string& TypedText() {
 }
 
 void Capture(Delegate<Key> onKey) {
-    Global<InputState>().captor = std::move(onKey);
+    Global<InputState>().captors.push_back(std::move(onKey));
     Internal::CancelAllTouches();
+}
+
+void Release(const Object& owner) {
+    std::erase_if(Global<InputState>().captors, [&](const Delegate<Key>& captor) { return captor.IsOwnedBy(&owner); });
 }
 
 }  // namespace Input

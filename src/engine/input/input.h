@@ -34,9 +34,12 @@ Vec2 PointerPosition();
 bool WasPressed(Key key);
 const std::string& TypedText();
 
-/// For what covers the whole game, such as an ad: the fingers that are down are cancelled, and until the owner of
-/// `onKey` ends, keys go to it alone and new fingers only to the graphics that they hit.
+/// For what covers the whole game, such as an ad, a dialog or the console: the fingers that are down are cancelled,
+/// and until the owner of `onKey` ends or releases it, the back key goes to it alone and new fingers only to the
+/// graphics that they hit. Text, and the keys that edit it, still reach the field that has the focus. Of the captures
+/// that hold, the latest takes the key.
 void Capture(Delegate<Key> onKey);
+void Release(const Object& owner);
 
 }  // namespace Input
 

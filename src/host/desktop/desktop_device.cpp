@@ -63,6 +63,11 @@ Engine::DateTime DesktopDevice::UtcNow() const {
     return Engine::DateTime::UnixEpoch() + Engine::TimeSpan{sinceEpoch.count()};
 }
 
+Engine::TimeSpan DesktopDevice::Uptime() const {
+    using Ticks = std::chrono::duration<std::int64_t, std::ratio<1, Engine::TimeSpan::kTicksPerSecond>>;
+    return {std::chrono::duration_cast<Ticks>(std::chrono::steady_clock::now().time_since_epoch()).count()};
+}
+
 bool DesktopDevice::OpenUrl(const std::string& url) {
     return (url.starts_with("https://") || url.starts_with("http://")) && SDL_OpenURL(url.c_str()) == 0;
 }

@@ -12,6 +12,7 @@ public:
 
     const Engine::DeviceInfo& Info() const override { return info; }
     Engine::DateTime UtcNow() const override;
+    Engine::TimeSpan Uptime() const override;
     bool IsOnline() const override { return online; }
     /// Web addresses only: the desktop's opener would also start a program for a path.
     bool OpenUrl(const std::string& url) override;

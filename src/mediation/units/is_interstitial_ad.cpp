@@ -122,6 +122,7 @@ void ISInterstitialAd::OnClosed(const AdReport& report) {
     LogEvent("InterstitialOnAdClosedEvent", info);
     // An ad that closes without having reported its show must not leave the caller waiting.
     if (HasOpenRequest()) OnCompleted(false, placement, info);
+    AdMediation::Events().onInterstitialClosedEvent.Raise(info);
     Request();
 }
 

@@ -1,6 +1,7 @@
 #include "modules/console/command_ui.h"
 
 #include "base/helpers/engine_helper.h"
+#include "engine/input/input.h"
 #include "modules/console/command_manager.h"
 
 namespace OtherModules::CommandSystem {
@@ -13,7 +14,13 @@ void CommandUI::OnStart() {
 
 void CommandUI::ShowUI() {
     SetObjectActive(true);
+    Engine::Input::Capture({this, &CommandUI::HideUI});
     Redraw();
+}
+
+void CommandUI::HideUI() {
+    Engine::Input::Release(*this);
+    SetObjectActive(false);
 }
 
 void CommandUI::ClearAll() {

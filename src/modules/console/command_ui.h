@@ -21,8 +21,9 @@ public:
     Engine::Ref<Engine::Label> txtConsole;
     Engine::Ref<Engine::ScrollView> srConsole;
 
+    /// Until it is hidden, the back key hides it and reaches nothing beneath.
     void ShowUI();
-    void HideUI() const { SetObjectActive(false); }
+    void HideUI();
     void ClearAll();
     void AddLine(std::string_view content);
 

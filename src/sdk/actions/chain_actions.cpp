@@ -15,10 +15,10 @@ void MainThreadAction::Invoke() {
 }
 
 DelayAction::DelayAction(Wrapped action, Engine::TimeSpan delayTime)
-    : ChainAction(std::move(action)), dueMillis(VTime::MillisAfter(delayTime)) {}
+    : ChainAction(std::move(action)), dueTime(VTime::NanoTimeAfter(delayTime)) {}
 
 bool DelayAction::CanInvoke() const {
-    return dueMillis <= VTime::CurrentTimeMillis() && BaseAction->CanInvoke();
+    return dueTime <= VTime::NanoTime() && BaseAction->CanInvoke();
 }
 
 }  // namespace Vantor

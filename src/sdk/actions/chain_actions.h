@@ -31,7 +31,8 @@ public:
     bool CanInvoke() const override;
 
 private:
-    std::int64_t dueMillis;
+    /// On the clock of `VTime::NanoTime`, which the player cannot set.
+    std::int64_t dueTime;
 };
 
 }  // namespace Vantor

@@ -5,7 +5,7 @@
 namespace Vantor {
 
 PeriodicAction::PeriodicAction(Wrapped action, Engine::TimeSpan timeSpan)
-    : EndAction(std::move(action)), periodTicks(timeSpan.ticks), invokableTime(VTime::CurrentTimeMillis()) {}
+    : EndAction(std::move(action)), periodTicks(timeSpan.ticks), invokableTime(VTime::NanoTime()) {}
 
 void PeriodicAction::Cancel() {
     cancel = true;
@@ -13,11 +13,11 @@ void PeriodicAction::Cancel() {
 }
 
 bool PeriodicAction::CanInvoke() const {
-    return invokableTime <= VTime::CurrentTimeMillis() && BaseAction->CanInvoke();
+    return invokableTime <= VTime::NanoTime() && BaseAction->CanInvoke();
 }
 
 void PeriodicAction::ScheduleNextRun() {
-    invokableTime = VTime::MillisAfter(TimeSpan());
+    invokableTime = VTime::NanoTimeAfter(TimeSpan());
     Schedule();
 }
 

@@ -26,7 +26,7 @@ protected:
 
 private:
     std::atomic<std::int64_t> periodTicks;
-    /// Unix milliseconds.
+    /// On the clock of `VTime::NanoTime`, which the player cannot set.
     std::atomic<std::int64_t> invokableTime;
     std::atomic<bool> cancel = false;
 };

@@ -7,6 +7,8 @@ namespace Vantor::VTime {
 
 using Engine::DateTime;
 
+constexpr std::int64_t kNanosecondsPerTick = 100;
+
 std::int64_t CurrentTimeMillis() {
     return (Engine::Time::UtcNow() - DateTime::UnixEpoch()).ticks / Engine::TimeSpan::kTicksPerMillisecond;
 }
@@ -15,13 +17,16 @@ std::int64_t CurrentTimeSec() {
     return CurrentTimeMillis() / 1000;
 }
 
-std::int64_t MillisAfter(Engine::TimeSpan span) {
-    return CurrentTimeMillis() + span.ticks / Engine::TimeSpan::kTicksPerMillisecond;
+std::int64_t NanoTime() {
+    return Engine::Time::Uptime().ticks * kNanosecondsPerTick;
 }
 
-std::int64_t NanoTime() {
-    constexpr int kNanosecondsPerTick = 100;
-    return Engine::TimeSpan::FromSeconds(Engine::Time::RealSeconds()).ticks * kNanosecondsPerTick;
+std::int64_t NanoTimeAfter(Engine::TimeSpan span) {
+    return NanoTime() + span.ticks * kNanosecondsPerTick;
+}
+
+std::int64_t NanoTimeSec() {
+    return NanoTime() / (Engine::TimeSpan::kTicksPerSecond * kNanosecondsPerTick);
 }
 
 std::string DateToString(DateTime date) {

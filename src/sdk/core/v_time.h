@@ -11,10 +11,12 @@ namespace Vantor::VTime {
 /// Since the Unix epoch.
 std::int64_t CurrentTimeMillis();
 std::int64_t CurrentTimeSec();
-/// What `CurrentTimeMillis` will be when this much time has passed.
-std::int64_t MillisAfter(Engine::TimeSpan span);
-/// Never runs backwards, whatever the player does to the clock.
+/// Never runs backwards, whatever the player does to the clock: what due times and durations are measured on.
 std::int64_t NanoTime();
+/// What `NanoTime` will be when this much time has passed.
+std::int64_t NanoTimeAfter(Engine::TimeSpan span);
+/// `NanoTime` in whole seconds.
+std::int64_t NanoTimeSec();
 
 /// yyyy-MM-dd
 std::string DateToString(Engine::DateTime date);

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/app/app.h"
 #include "engine/core/workers.h"
 #include "standins/ads/ad_card.h"
 #include "standins/ads/banner_strip.h"
@@ -12,6 +13,7 @@ namespace {
 using Services::AppState;
 
 constexpr auto kNoFill = "No ad to show";
+constexpr auto kOffline = "No network connection";
 
 /// What the two formats share.
 template <class Format>
@@ -46,6 +48,7 @@ public:
         if (!service.IsStarted()) return;
         service.lastBannerRequest = request;
         if (service.noFill) return Later([this] { onLoadFailed.RaiseGuarded(kNoFill); });
+        if (!Engine::App::IsOnline()) return Later([this] { onLoadFailed.RaiseGuarded(kOffline); });
 
         if (!strip) strip = BannerStrip::Open(Services::BannerEdge::Bottom);
         Later([this] { onLoaded.RaiseGuarded(); });
@@ -63,7 +66,8 @@ public:
         if (card) card->Owner().Destroy();
     }
 
-    bool CanShowAd() const override { return !used && !AdCard::IsAnyOpen(); }
+    /// Like a real one, it knows nothing of the ads of other services.
+    bool CanShowAd() const override { return !used; }
 
     void Show() override {
         const bool canShow = CanShowAd() && !service.failShow;

@@ -5,7 +5,7 @@
 namespace StandIns {
 
 /// Serves a placeholder strip and card that earn nothing. Until it has started it answers no load and reports no
-/// change of the application's state.
+/// change of the application's state; while the device is offline, a banner fails to load.
 class LocalMobileAds final : public Services::MobileAds {
 public:
     // For tests.

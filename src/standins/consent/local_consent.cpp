@@ -4,6 +4,7 @@
 
 #include "engine/core/prefs.h"
 #include "engine/core/workers.h"
+#include "engine/input/input.h"
 #include "standins/consent/consent_layout.h"
 
 namespace StandIns {
@@ -70,11 +71,16 @@ void LocalConsent::ShowForm(Done done) {
 
     form = Engine::SceneObject::Create("ConsentDialog");
     form->KeepAcrossScenes();
-    BuildConsentDialog(*form, [this, done = std::move(done)](bool accepted) {
-        StoreAnswer(accepted);
-        form->Destroy();
+    const auto close = [this, done = std::move(done)](std::optional<bool> accepted) {
+        // A button and the back key may both come in the frame that closes it.
+        if (!form) return;
+        if (accepted) StoreAnswer(*accepted);
+        std::exchange(form, {})->Destroy();
         done(std::nullopt);
-    });
+    };
+    BuildConsentDialog(*form, [close](bool accepted) { close(accepted); });
+    // As a real form does, it takes the back key as a dismissal that changes no choice.
+    Engine::Input::Capture({form.Get(), [close] { close(std::nullopt); }});
 }
 
 }  // namespace StandIns

@@ -125,5 +125,29 @@ TEST_F(Controls, AnInputFieldTakesKeysOnlyWhileFocused) {
     EXPECT_EQ(field.Text(), "a");
 }
 
+TEST_F(Controls, ACoverTakesTheBackKeyAndLeavesTheFieldItsKeys) {
+    auto& field = box.Add<InputField>();
+    field.Focus();
+    std::vector<std::string> submitted;
+    Record(field.onSubmit, submitted);
+    std::vector<std::string> backs;
+    SceneObject& console = screen.AddChild("Console");
+    SceneObject& ad = screen.AddChild("Ad");
+    Input::Capture({&console, [&] { backs.emplace_back("console"); }});
+    Input::Capture({&ad, [&] { backs.emplace_back("ad"); }});
+
+    app->SendText("ab");
+    Step();
+    Press(Key::Backspace);
+    Press(Key::Enter);
+    EXPECT_THAT(submitted, ElementsAre("a"));
+    Press(Key::Back);
+    ad.Destroy();
+    Press(Key::Back);
+    Input::Release(console);
+    Press(Key::Back);
+    EXPECT_THAT(backs, ElementsAre("ad", "console"));
+}
+
 }  // namespace
 }  // namespace Engine

@@ -37,6 +37,7 @@ void AdsManager::OnAwake() {
     events.onVideoRewardClicked.Add(this, MQTracking::LogAdsRewardClick);
     events.onVideoRewardDisplayedEvent.Add(this, MQTracking::LogAdsRewardShowSuccess);
     events.onVideoRewardFailedEvent.Add(this, MQTracking::LogAdsRewardShowFail);
+    events.onInterstitialClosedEvent.Add(this, [this] { isShowing = false; });
     Services::Get<Services::MobileAds>().onAppStateChanged.Add(this, &AdsManager::OnAppStateChanged);
 }
 
@@ -56,8 +57,8 @@ bool AdsManager::IsInterstitialReady() const {
 }
 
 void AdsManager::ShowInterstitial(const std::string& placement, Engine::Action onCompleted, Engine::Action onFailed) {
+    // The ad is still on the screen: it counts as showing until it closes.
     const auto shown = [this, placement, onCompleted = std::move(onCompleted)] {
-        isShowing = false;
         if (onCompleted) onCompleted();
         MQTracking::LogAdInterShow();
         Vantor::DWHLog::Log().AdsLog(Vantor::AdType::Interstitial, placement);

@@ -76,6 +76,9 @@ private:
     void OnAppStateChanged(Services::AppState state);
 
     bool isShowing = false;
+    /// The application went to the background while an ad was on the screen, as a full-screen ad sends it. The
+    /// return that follows belongs to that ad, even when the ad has closed just before it.
+    bool awayDuringAd = false;
     double lasttimeShowInterstitial = 0;
     Engine::Signal<> onRewardVideoLoadCompleted;
 

@@ -43,7 +43,10 @@ void AdsManager::OnMobileAdsStarted(const std::optional<std::string>& status) {
     Log::Info("[AdsManager] Mobile ads status: {}", status.value_or("none"));
     if (status) {
         LoadAppOpenAd();
+        // A banner asked for before the start has had no answer, and would start no reload: ask again.
+        const bool bannerWanted = _bannerView != nullptr;
         CreateBannerView();
+        if (bannerWanted) ShowBanner();
     }
     showAOALastTime = Engine::Time::Now();
 }
@@ -133,7 +136,7 @@ void AdsManager::EndAppOpenShow() {
 }
 
 bool AdsManager::IsAdAvailable() const {
-    if (isShowing) return Refuse("isShowing");
+    if (isShowing || awayDuringAd) return Refuse("isShowing");
     if (!canShowAOA) return Refuse("canShowAOA == false");
     if (!appOpenAd) return Refuse("appOpenAd == null");
     if (!appOpenAd->CanShowAd()) return Refuse("appOpenAd.CanShowAd() == false");
@@ -156,8 +159,12 @@ Engine::Routine AdsManager::DelayShowAOA() {
 
 void AdsManager::OnAppStateChanged(Services::AppState state) {
     Log::Info("App State changed to : {}", ToString(state));
-    if (state != Services::AppState::Foreground) return;
+    if (state != Services::AppState::Foreground) {
+        awayDuringAd = isShowing;
+        return;
+    }
     if ((Engine::Time::Now() - showAOALastTime).TotalSeconds() >= kAppOpenGapSeconds) ShowAppOpenAd();
+    awayDuringAd = false;
 }
 
 }  // namespace Mosaiq

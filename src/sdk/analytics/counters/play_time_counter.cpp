@@ -11,31 +11,32 @@ namespace Vantor {
 namespace {
 
 struct SessionStart {
-    /// 0 until the SDK starts.
-    std::atomic<std::int64_t> seconds = 0;
+    /// -1 until the SDK starts.
+    std::atomic<std::int64_t> seconds = -1;
 };
 
 }  // namespace
 
 std::int64_t PlayTimeCounter::SessionStartTime() {
     const std::int64_t seconds = Engine::Global<SessionStart>().seconds;
-    return seconds != 0 ? seconds : VTime::CurrentTimeSec();
+    return seconds >= 0 ? seconds : VTime::NanoTimeSec();
 }
 
 Steps PlayTimeCounter::Init() {
     BeginStretch();
-    Engine::Global<SessionStart>().seconds = startTime;
+    Engine::Global<SessionStart>().seconds = VTime::NanoTimeSec();
     VantorMain::OnGameStop().Add(this, &PlayTimeCounter::SaveTotalTime);
     VantorMain::OnGameContinue().Add(this, &PlayTimeCounter::BeginStretch);
     co_yield nullptr;
 }
 
 void PlayTimeCounter::BeginStretch() {
-    startTime = VTime::CurrentTimeSec();
+    startTime = VTime::NanoTime();
 }
 
 void PlayTimeCounter::SaveTotalTime() const {
-    const auto seconds = static_cast<int>(VTime::CurrentTimeSec() - startTime);
+    constexpr std::int64_t kNanosecondsPerSecond = 1'000'000'000;
+    const auto seconds = static_cast<int>((VTime::NanoTime() - startTime) / kNanosecondsPerSecond);
     DwhSessionLog(seconds, TotalTimeKey, VTime::CurrentTimeMillis()).Wrap().SendInBackground();
     AnalyticLogger::Info(fmt::format("Current session time : {}", seconds));
 }

@@ -33,7 +33,7 @@ struct ActionTrail {
     const std::string SessionGuid = Engine::Random::Guid();
     std::mutex mutex;
     std::string LastAction = "GameStart";
-    /// Unix seconds.
+    /// In `VTime::NanoTimeSec`, so that setting the device's clock changes no time between two actions.
     std::optional<std::int64_t> LastActionTime;
 };
 
@@ -46,7 +46,7 @@ DwhActionLog::DwhActionLog(const std::string& actionName, std::int64_t clientCre
 
     auto& trail = Engine::Global<ActionTrail>();
     const std::scoped_lock lock(trail.mutex);
-    const std::int64_t now = VTime::CurrentTimeSec();
+    const std::int64_t now = VTime::NanoTimeSec();
     aFrom = std::exchange(trail.LastAction, aTo);
     aTime = static_cast<int>(now - std::exchange(trail.LastActionTime, now).value_or(sessionStart));
 }
