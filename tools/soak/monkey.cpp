@@ -157,7 +157,9 @@ private:
     }
     void JumpClock() {
         const float days = dice.OneIn(2) ? dice.Between(-0.01F, 0.02F) : dice.Between(-20, 40);
-        game.Device().Advance(Engine::TimeSpan::FromDays(days));
+        // The player sets the wall clock; the clock that nobody can set runs on.
+        auto& device = game.Device();
+        device.SetNow(device.UtcNow() + Engine::TimeSpan::FromDays(days));
     }
     void ChangeNetwork() { game.Device().online = !dice.OneIn(5); }
     void ChangeAds() { BreakAds(dice.Below(6)); }
