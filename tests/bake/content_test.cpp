@@ -91,6 +91,24 @@ TEST(Content, EveryInnerSlotHasATwinThatWaitsOnItsOpener) {
     EXPECT_GE(subPictures, 8);
 }
 
+TEST(Content, EveryNumberCanBeZoomedToReadAsWellAsThoseOfTheFirstLevel) {
+    // The game writes a number's digits at this share of its circle; the look wants type of 34 or more.
+    constexpr float kDigitsPerDiameter = 0.6F, kSmallestType = 34;
+    const auto drawn = [](const Json& map) {
+        std::vector<float> diameters;
+        for (const auto& slot : map["slots"])
+            if (!slot["isSubSticker"]) diameters.push_back(slot["numberSize"]);
+        return diameters;
+    };
+    const auto first = Map(Data("NormalModeConfigData")["NormalLevels"][0]["GameplayMap"]);
+    const float firstOpening = std::ranges::max(drawn(first)) * first["defaultZoomMapValue"].get<float>();
+    for (const auto& map : AllMaps()) {
+        const float closest = std::ranges::min(drawn(map)) * map["maxZoomMapValue"].get<float>();
+        EXPECT_GE(closest, firstOpening) << map["name"];
+        EXPECT_GE(closest * kDigitsPerDiameter, kSmallestType) << map["name"];
+    }
+}
+
 TEST(Content, ThePiecesTogetherAreTheBigPicture) {
     const auto picture = Data("PictureModeConfigData")["Picture"];
     std::vector<std::string> all;

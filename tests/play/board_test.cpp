@@ -1,6 +1,8 @@
 #include "engine/app/screen.h"
 #include "engine/ui/events/event_system.h"
 #include "game/data/saves/daily/bonus_prize_save_data.h"
+#include "game/data/saves/levels/picture_mode_save_data.h"
+#include "game/shell/scenes/level_starts.h"
 #include "host/graphics/batcher.h"
 #include "play/level_test.h"
 #include "support/near.h"
@@ -176,6 +178,51 @@ TEST_F(Boards, EveryCornerOfThePictureCanBePannedClearOfTheHud) {
         }
     }
 }
+
+class OpeningViews : public Boards, public testing::WithParamInterface<Engine::Vec2i> {
+protected:
+    /// Where the picture may be seen at first, between the header and the tray, in window pixels.
+    static Engine::Rect Room() {
+        const Engine::Rect view = Drive::WindowRect(Board().scroller->Owner());
+        const float pixelsPerUnit = view.size.x / Board().scroller->RectTransform().Size().x;
+        return {view.min, view.size - Vec2{0, Board().botExtend * pixelsPerUnit}};
+    }
+};
+
+TEST_P(OpeningViews, APictureOpensFillingTheRoomAndOnAPhoneWhole) {
+    const bool isPhone = GetParam().y * 9 == GetParam().x * 16;
+    game.options.windowSize = GetParam();
+    StartAtHome();
+    const auto& picture = *Saved<PictureModeSaveData>().CurPicture();
+    const std::pair<std::string, std::function<void()>> levels[] = {
+        {"winter", [&] { Open("winter"); }},
+        {"dollhouse", [&] { LevelStarts::Picture(picture.BigPiece()); }},
+        {"dollhouse-2", [&] { LevelStarts::Picture(picture.Pieces().at(1)); }},
+    };
+    for (const auto& [map, start] : levels) {
+        start();
+        AwaitLevel();
+        game.Wait(1);
+        Shot("opening_" + map + "_" + std::to_string(GetParam().x));
+        const Engine::Rect room = Room(), shown = Drive::WindowRect(Board().map->Owner());
+        // A picture is shown whole only where that leaves no more than a narrow band of the room beside it.
+        EXPECT_GE(shown.size.x, 0.9F * room.size.x) << map;
+        EXPECT_GE(shown.size.y, 0.9F * room.size.y) << map;
+        // A portrait picture on a phone is shown whole, so that no slot hides behind the header or the tray.
+        if (isPhone && map != "dollhouse-2") {
+            EXPECT_THAT(shown.min, Near(glm::max(shown.min, room.min), 1)) << map;
+            EXPECT_THAT(shown.Max(), Near(glm::min(shown.Max(), room.Max()), 1)) << map;
+        }
+        Board().ZoomWithScale(0);
+        const Vec2 whole = Drive::WindowRect(Board().map->Owner()).size;
+        EXPECT_TRUE(whole.x <= room.size.x && whole.y <= room.size.y) << map << " zoomed out";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, OpeningViews,
+                         testing::Values(Engine::Vec2i{540, 960}, Engine::Vec2i{720, 1280}, Engine::Vec2i{768, 1024},
+                                         Engine::Vec2i{1080, 2520}),
+                         [](const auto& test) { return std::to_string(test.param.x); });
 
 TEST_F(Boards, TheLargestMapIsDrawnInFewCallsAndCanBeFinishedZoomedIn) {
     StartIn("city");

@@ -86,6 +86,18 @@ TEST_P(HomeLooks, EveryScreenFits) {
     Check("exclusive");
 }
 
+TEST_P(HomeLooks, TheShopsOfferTakesTheRoomDownToTheTabs) {
+    game.Resize(GetParam().window);
+    Tap("Tabs/Shop");
+    game.Wait(0.5);
+    Shot(fmt::format("home_shop_{}", GetParam().window.x));
+    const Engine::Rect offer = Drive::WindowRect(Find("FreeMedals")), tabs = Drive::WindowRect(Find("Tabs"));
+    const float gap = tabs.min.y - offer.Max().y;
+    EXPECT_GE(gap, 0);
+    EXPECT_LE(gap, 0.06F * static_cast<float>(GetParam().window.y));
+    EXPECT_TRUE(CanTouch(Find("Watch")));
+}
+
 INSTANTIATE_TEST_SUITE_P(, HomeLooks,
                          testing::Values(Device{{540, 960}, 2}, Device{{768, 1024}, 3}, Device{{411, 960}, 2},
                                          Device{{1280, 720}, 3}),

@@ -1,5 +1,6 @@
 #include "drive/player.h"
 #include "game/home/picture/picture_panel.h"
+#include "game/shell/scenes/level_starts.h"
 #include "play/home/home_test.h"
 
 namespace Testing {
@@ -65,6 +66,21 @@ TEST_F(BigPicture, TheBigPieceOpensLastAndAlwaysStartsAfresh) {
     EXPECT_EQ(ArriveInLevel().CurPictureLevel, Picture().BigPiece());
     EXPECT_EQ(Picture().BigPiece()->CollectedStickerNumber(), 0);
     EXPECT_EQ(Events("level_start").back(), R"({"level":"07","modeplay":"picture"})");
+}
+
+TEST_F(BigPicture, TheEndOfAPieceShowsItsWholePictureWideOrTall) {
+    for (const auto& piece : {Picture().Pieces().at(1), Picture().BigPiece()}) {
+        LevelStarts::Picture(piece);
+        ArriveInLevel();
+        Drive::Player(game).Finish();
+        WaitFor("Completed!");
+        game.Wait(1);
+        Shot("piece_completed");
+        const Engine::Image& shown = *Find("Frame/Picture").Get<Engine::Image>();
+        const Engine::Vec2 frame = Drive::WindowRect(shown.Owner()).size, picture = shown.sprite->size;
+        EXPECT_NEAR(frame.x / frame.y, picture.x / picture.y, 0.01) << piece->Config().MapName;
+        GoHome();
+    }
 }
 
 }  // namespace

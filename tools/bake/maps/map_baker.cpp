@@ -18,6 +18,9 @@ const glm::vec2 kFreeArea(1080, 1400);
 constexpr float kZoomOutShare = 0.85f;
 constexpr float kZoomInFactor = 1.6f;
 constexpr float kLeastMaxZoom = 1.05f;
+/// At the closest zoom the smallest number of any map is as large as the largest of the first, smallest map at its
+/// opening zoom, and its digits are well above the smallest type of the look.
+constexpr float kClosestNumberDiameter = 78;
 
 // The cover is looked at closely for the whole level; the coloured background mostly from afar.
 constexpr float kCoverSharpness = 1.35f;
@@ -43,7 +46,9 @@ float WholePictureZoom(glm::vec2 size) {
     return std::min(kFreeArea.x / size.x, kFreeArea.y / size.y);
 }
 
-float MaxZoom(glm::vec2 size) {
+/// How far the stickers are drawn sharp. On a large map it stays below the closest zoom, since its stickers would not
+/// fit into its memory at that size; on a screen up to 720 pixels across they are still sharp there.
+float SharpZoom(glm::vec2 size) {
     return std::max(kLeastMaxZoom, kZoomInFactor * WholePictureZoom(size));
 }
 
@@ -53,6 +58,13 @@ struct Picture {
     Image background;
     Image cover;
 };
+
+/// Close enough to read the smallest number.
+float MaxZoom(const Picture& picture) {
+    float zoom = SharpZoom(picture.framing.Size());
+    for (const auto& slot : picture.slots) zoom = std::max(zoom, kClosestNumberDiameter / slot.numberDiameter);
+    return zoom;
+}
 
 void DrawShadows(Picture& picture, float horizon) {
     const auto canvas = DrawOn(picture.background);
@@ -79,7 +91,7 @@ Picture DrawPicture(const MapSource& map, int index, const Path& props, const St
     float backgroundPixels = 1, coverPixels = 1;
     if (index == 0) {
         framing = {{map.crop.corner * scenery.Size(), map.crop.size * scenery.Size()}, map.scale};
-        framing.pixelsPerUnit = MaxZoom(framing.Size());
+        framing.pixelsPerUnit = SharpZoom(framing.Size());
         backgroundPixels = kBackgroundSharpness * WholePictureZoom(framing.view.size);
         coverPixels = kCoverSharpness * WholePictureZoom(framing.view.size);
     }
@@ -192,7 +204,7 @@ void BakeMap(const MapSource& map, const Path& props, const StickerLibrary& stic
                          {"spriteFolder", PlayFolder(map.id)},
                          {"minZoomMapValue", kZoomOutShare * WholePictureZoom(size)},
                          {"defaultZoomMapValue", WholePictureZoom(size)},
-                         {"maxZoomMapValue", MaxZoom(size)}});
+                         {"maxZoomMapValue", MaxZoom(pictures[0])}});
 
     play.Write(output);
     tray.Write(output);

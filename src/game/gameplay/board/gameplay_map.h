@@ -135,6 +135,8 @@ private:
     Engine::Routine CooldownTimeAdsPopup();
 
     void SetupZoom();
+    /// Sets the map's zoom for the room that the screen leaves it.
+    void FitZoomToView();
     void KeepViewOnPicture() const;
     void OnStartZoom() const { SetActiveScoller(false); }
     void OnEndZoom() const;

@@ -12,18 +12,45 @@ using Engine::Vec2;
 constexpr float kZoomBackSeconds = 1;
 constexpr float kEaseBackPerFrame = 0.02F;
 constexpr float kRestDistance = 1e-5F;
+/// The room between header and tray of a 9:16 screen, for which each map's zoom is set.
+constexpr Vec2 kMapRoom{1080, 1400};
+/// A picture that fits into the room leaves a gap beside it or above and below it. While filling the room would
+/// enlarge it by no more than this, it is shown whole.
+constexpr float kMostFillForWhole = 1.1F;
 
 float OwnOr(float own, float usual) {
     return own > 0 ? own : usual;
 }
 
+/// The zoom at which the picture just fits into the room, or, with `fill`, just fills it.
+float FitZoom(Vec2 picture, Vec2 room, bool fill) {
+    const Vec2 ratio = room / picture;
+    return fill ? std::max(ratio.x, ratio.y) : std::min(ratio.x, ratio.y);
+}
+
 }  // namespace
 
+void GameplayMap::FitZoomToView() {
+    Engine::Layout::ForceUpdateCanvases();
+    const Vec2 picture = map->Size();
+    const Vec2 room = scroller->RectTransform().Size() - Vec2{widthExtend, topExtend + botExtend};
+    if (picture.x <= 0 || picture.y <= 0 || room.x <= 0 || room.y <= 0) return;
+    // A map's zoom is set for the room of a 9:16 screen. A picture opens whole when it nearly fills the room anyway,
+    // and otherwise filling it, with the rest a pan away. It can always be zoomed out to be seen whole.
+    const float whole = FitZoom(picture, kMapRoom, false), fits = FitZoom(picture, room, false);
+    const float fills = FitZoom(picture, room, true);
+    const float opening = fills > kMostFillForWhole * fits ? fills : fits;
+    if (defaultZoomMapValue > 0) defaultZoomMapValue *= opening / whole;
+    if (minZoomMapValue > 0) minZoomMapValue *= fits / whole;
+    if (maxZoomMapValue > 0) maxZoomMapValue = std::max(maxZoomMapValue, defaultZoomMapValue);
+}
+
 void GameplayMap::SetupZoom() {
+    scroller->RectTransform().Stretch(_ui->CoveredEdges());
+    FitZoomToView();
     minScale = OwnOr(minZoomMapValue, _setting->minZoomMapValue);
     maxScale = OwnOr(maxZoomMapValue, _setting->maxZoomMapValue);
     speedScale = _setting->SpeedScaleValue;
-    scroller->RectTransform().Stretch(_ui->CoveredEdges());
     ZoomWithScale(OwnOr(defaultZoomMapValue, _setting->defaultZoomMapValue));
 }
 

@@ -20,6 +20,16 @@ void CompletionPopup::ActiveFrame() {
 void CompletionPopup::Setup(Engine::Sprite completedPicture, std::string pictureName) const {
     pictureImg->sprite = std::move(completedPicture);
     pictureTxt->text = std::move(pictureName);
+    FitFrameToPicture();
+}
+
+void CompletionPopup::FitFrameToPicture() const {
+    Engine::RectTransform* frame = pictureImg->Transform().Parent()->AsRect();
+    if (!pictureImg->sprite || !frame) return;
+    const Engine::Vec2 margin = frame->Size() - pictureImg->RectTransform().Size();
+    const Engine::Vec2 room = largestFrame - margin, shape = pictureImg->sprite->size;
+    if (shape.x <= 0 || shape.y <= 0) return;
+    frame->SetSize(margin + shape * std::min(room.x / shape.x, room.y / shape.y));
 }
 
 Inventory::ItemList CompletionPopup::RewardsInCart() {

@@ -16,6 +16,8 @@ public:
 
     Engine::Ref<Engine::Button> nextBtn;
     Engine::Ref<Engine::Image> pictureImg;
+    /// The card around the picture takes the picture's shape, as large as fits into this.
+    Engine::Vec2 largestFrame;
     Engine::Ref<Engine::Label> pictureTxt;
     /// Rewards beyond these are granted unseen.
     std::vector<Engine::Ref<SimpleItemDataDisplayer>> ClaimItemDisplayers;
@@ -27,6 +29,8 @@ public:
 protected:
     void ActiveFrame() override;
 
+    /// The whole picture is shown, however wide it is.
+    void FitFrameToPicture() const;
     static Inventory::ItemList RewardsInCart();
     void ShowRewards() const { ShowItemsIn(ClaimItemDisplayers, RewardsInCart()); }
     /// Only the first call counts. A player who has just watched an ad is spared the interstitial.

@@ -49,9 +49,10 @@ void AddPopper(CompletionPopup& popup, SceneObject& body, float side) {
 }
 
 /// The celebration, the picture and its name. Whatever else the popup shows goes below them on the body.
-SceneObject& BuildCompletion(CompletionPopup& popup, float height) {
+SceneObject& BuildCompletion(CompletionPopup& popup, float height, Vec2 largestFrame) {
     SceneObject& body = Ui::PopupBody(popup, {920, height}, {"Completed!", Ui::Dismiss::Never, Theme::kReward});
     SceneObject& frame = Ui::Card(body, "Frame", At::Top(0, -450, {536, 688}));
+    popup.largestFrame = largestFrame;
     popup.pictureImg = Ui::Thumbnail(frame, "Picture", At::Fill(18));
     popup.pictureTxt = Ui::Text(body, "Name", "", At::TopRow(-872, 90, 40), Theme::kTitleText);
     popup.anim = popup.Owner().Add<Engine::Animator>();
@@ -72,7 +73,8 @@ void BuildCompleteLevelPopup(SceneObject& root) {
     auto& popup = root.Add<CompleteLevelPopup>();
     popup.minHeight = 1170;
     popup.fullHeight = 1410;
-    SceneObject& body = BuildCompletion(popup, popup.fullHeight);
+    // The download button stands beside the picture.
+    SceneObject& body = BuildCompletion(popup, popup.fullHeight, {536, 688});
     popup.rtPopup = body.RectTransform();
 
     popup.btnDownload = Ui::IconButton(body, "download", At::TopRight(-98, -728), Theme::kAction);
@@ -87,7 +89,7 @@ void BuildCompleteLevelPopup(SceneObject& root) {
 
 void BuildCompleteDailyPopup(SceneObject& root) {
     auto& popup = root.Add<CompleteDailyPopup>();
-    SceneObject& body = BuildCompletion(popup, 1390);
+    SceneObject& body = BuildCompletion(popup, 1390, {760, 688});
     popup.ClaimItemDisplayers = Ui::ItemTiles(body, At::TopRow(-1020, kRewardSize), kRewardViews);
 
     SceneObject& buttons = CentredRow(body, "Buttons", At::BottomRow(126, Theme::kTouchSize), 28);

@@ -1,9 +1,9 @@
 #include "engine/ui/mask.h"
-#include "game/home/common/scale_to_fit.h"
 #include "game/home/common/widgets.h"
 #include "game/home/picture/picture_panel.h"
 #include "game/shell/theme/buttons.h"
 #include "game/shell/theme/frames.h"
+#include "game/shell/theme/scale_to_fit.h"
 
 namespace Mosaiq {
 

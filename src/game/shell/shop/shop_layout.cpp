@@ -1,6 +1,8 @@
+#include "engine/ui/layout/layout.h"
 #include "game/shell/shop/shop.h"
 #include "game/shell/theme/controls.h"
 #include "game/shell/theme/frames.h"
+#include "game/shell/theme/scale_to_fit.h"
 
 namespace Mosaiq {
 
@@ -10,6 +12,19 @@ namespace {
 
 constexpr float kToolsHeight = 290;
 constexpr float kOfferHeight = 850;
+/// With a margin for the ribbons of the medals at the sides.
+constexpr Engine::Vec2 kMedalsSize{620, 400};
+
+/// Makes the list at least as tall as its view, so that the offers fill a tall screen.
+class FillsView final : public Engine::LayoutComponent {
+public:
+    Engine::Ref<Engine::RectTransform> view;
+    float leastHeight = 0;
+
+    void Resize(Engine::Axis axis) override {
+        if (axis == Engine::kVertical) RectTransform().SetHeight(std::max(leastHeight, view->Size().y));
+    }
+};
 
 SimpleItemDataDisplayer& Tool(SceneObject& row, int column, const std::string& name) {
     SceneObject& card = Ui::Card(row, name, At::Column(column, 2, {.left = 14, .bottom = 30, .right = 14, .top = 80}));
@@ -32,22 +47,32 @@ ShowItemsGUI& Tools(SceneObject& area) {
     return tools;
 }
 
+/// The medals stand as large as the card leaves room for.
+void BuildMedals(SceneObject& stage) {
+    SceneObject& medals = Ui::Group(stage, "Medals", At::Centre(0, 0, kMedalsSize));
+    medals.Add<ScaleToFit>();
+    Ui::Icon(medals, "rays", At::Centre(0, 0, {400, 400}), Theme::kProgress.WithAlpha(0.6F));
+    for (const float side : {-1.0F, 1.0F}) {
+        Ui::Icon(medals, "medal", At::Centre(side * 175, -15, {200, 200})).Transform().SetLocalRotation(side * -16);
+    }
+    Ui::Icon(medals, "medal", At::Centre(0, 15, {280, 280}));
+}
+
 ShopScrollViewGUI& Offers(SceneObject& area) {
     Engine::ScrollView& scroll = Ui::VerticalScroll(area, "Offers", At::Fill({.top = kToolsHeight}));
-    scroll.content->SetHeight(kOfferHeight + 40);
+    auto& fills = scroll.content->Owner().Add<FillsView>();
+    fills.view = scroll.Viewport();
+    fills.leastHeight = kOfferHeight + 76;
     auto& list = scroll.Owner().Add<ShopScrollViewGUI>();
     list.srMain = scroll;
 
-    SceneObject& card = Ui::Card(scroll.content->Owner(), "FreeMedals",
-                                 At::TopRow(-12 - kOfferHeight / 2, kOfferHeight, Theme::kMargin), {.radius = 48});
+    SceneObject& card =
+        Ui::Card(scroll.content->Owner(), "FreeMedals",
+                 At::Fill({.left = Theme::kMargin, .bottom = 64, .right = Theme::kMargin, .top = 12}), {.radius = 48});
     list.rtFreeMedal = card.RectTransform();
     Ui::Text(card, "Heading", "Free Medals", At::TopRow(-80, 90), Theme::kTitleText);
-    SceneObject& stage = Ui::Panel(card, "Stage", At::TopRow(-345, 400, 36), Theme::kPaper).Owner();
-    Ui::Icon(stage, "rays", At::Centre(0, 0, {400, 400}), Theme::kProgress.WithAlpha(0.6F));
-    for (const float side : {-1.0F, 1.0F}) {
-        Ui::Icon(stage, "medal", At::Centre(side * 175, -15, {200, 200})).Transform().SetLocalRotation(side * -16);
-    }
-    Ui::Icon(stage, "medal", At::Centre(0, 15, {280, 280}));
+    SceneObject& stage = Ui::Panel(card, "Stage", At::Fill({36, 290, 36, 145}), Theme::kPaper).Owner();
+    BuildMedals(stage);
     list.txtFreeMedalAmout = Ui::Badge(stage, "Amount", "", At::Bottom(0, 6, {200, 90}), Theme::kInk);
     Ui::Text(card, "Hint", "Medals open special places and challenges.", At::BottomRow(215, 60, 24), 36,
              Theme::kSoftInk);
