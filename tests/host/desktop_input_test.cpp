@@ -5,6 +5,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/image.h"
+#include "engine/ui/scroll/scroll_view.h"
 #include "host/sdl.h"
 #include "support/engine_test.h"
 
@@ -81,6 +82,23 @@ TEST_F(DesktopInputTest, TheWheelPinchesAtThePointerAndPressesNothing) {
     EXPECT_GT(notch, 5);
     Wheel(-20);
     EXPECT_NEAR(Spread(), -20 * notch, notch);
+    EXPECT_EQ(clicks, 0);
+}
+
+TEST_F(DesktopInputTest, TheWheelScrollsAListUnderThePointerAndPinchesOverAViewThatLeavesItAlone) {
+    auto& list = button->Owner().Add<ScrollView>();
+    list.horizontal = false;
+    auto& content = button->Owner().AddChild("Content").RectTransform();
+    content.SetSize({100, 10'000});
+    list.content = content;
+    for (const bool takesWheel : {true, false}) {
+        list.wheelScrolls = takesWheel;
+        const float before = content.AnchoredPosition().y;
+        Wheel(-1);
+        EXPECT_EQ(Input::Touches().size(), takesWheel ? 0 : 2);
+        for (int frame = 0; frame < 180; ++frame) Frame();
+        EXPECT_EQ(content.AnchoredPosition().y > before, takesWheel);
+    }
     EXPECT_EQ(clicks, 0);
 }
 

@@ -158,6 +158,17 @@ TEST_F(Boards, APinchZoomsAboutTheFingersWithinTheLimitsAndNotBehindAPopup) {
     EXPECT_EQ(Board().CurrentScale(), Board().minZoomMapValue);
 }
 
+TEST_F(Boards, TheWheelOverThePictureZoomsIt) {
+    StartIn("city");
+    const float start = Board().CurrentScale();
+    game.Wheel(3, ViewCentre());
+    game.Wait(1);
+    EXPECT_GT(Board().CurrentScale(), start);
+    game.Wheel(-3, ViewCentre());
+    game.Wait(1);
+    EXPECT_NEAR(Board().CurrentScale(), start, 0.05F);
+}
+
 TEST_F(Boards, EveryCornerOfThePictureCanBePannedClearOfTheHud) {
     StartIn("city");
     for (const Engine::Vec2i& window : {Engine::Vec2i{768, 1024}, {411, 960}}) {

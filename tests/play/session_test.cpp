@@ -1,5 +1,12 @@
+#include <array>
+
 #include "engine/app/app.h"
+#include "engine/app/screen.h"
+#include "engine/ui/events/event_system.h"
 #include "game/data/home_input_transporter.h"
+#include "game/gameplay/popups/complete_level_popup.h"
+#include "game/shell/hud/hud_layers.h"
+#include "game/shell/rewards/claimed_rewards_popup.h"
 #include "game/shell/scenes/scene_loader.h"
 #include "modules/inventory/item_inventory_controller.h"
 #include "play/level_test.h"
@@ -78,6 +85,72 @@ TEST_F(Session, ATripledRewardSparesTheInterstitialOnTheWayToTheNextLevel) {
     EXPECT_FALSE(Sees(kAd));
     EXPECT_EQ(Count(), "0/16");
     EXPECT_EQ(Medals(), medals);
+}
+
+TEST_F(Session, StackedPopupsDimTheScreenOnceAndTheOneBeneathStaysReadable) {
+    // The shaded backdrops on the screen, by the popup or card that each is behind.
+    const auto shades = [] {
+        std::vector<std::string> owners;
+        for (const Engine::SceneObject* backdrop : FindAll("Backdrop")) {
+            if (backdrop->Get<Engine::Image>()->color.a > 0) owners.push_back(backdrop->Parent()->Name());
+        }
+        return owners;
+    };
+    const auto colourAt = [this](Engine::Vec2 at) {
+        const Engine::Bitmap screen = game.Screenshot();
+        const auto pixel = static_cast<std::size_t>(static_cast<int>(at.y) * screen.size.x + static_cast<int>(at.x));
+        return std::array<int, 3>{screen.pixels[pixel * 4], screen.pixels[pixel * 4 + 1], screen.pixels[pixel * 4 + 2]};
+    };
+    using Rgb = std::array<int, 3>;
+    const auto apart = [](Rgb one, Rgb other) {
+        int gap = 0;
+        for (std::size_t channel = 0; channel < 3; ++channel)
+            gap = std::max(gap, std::abs(one[channel] - other[channel]));
+        return gap;
+    };
+    /// Each channel at least 60 % of what it was.
+    const auto isReadable = [](Rgb shown, Rgb alone) {
+        for (std::size_t channel = 0; channel < 3; ++channel) {
+            if (shown[channel] * 10 < alone[channel] * 6) return false;
+        }
+        return true;
+    };
+    // Beside the popups, above the banner.
+    const Engine::Vec2 behind{4, 760};
+    StartIn("garden");
+    Win();
+    game.Wait(1);
+    const Engine::Vec2 beneath = CentreOf(Find("Next"));
+    const Rgb dimmedOnce = colourAt(behind);
+    const Rgb alone = colourAt(beneath);
+
+    struct Step {
+        std::function<void()> act;
+        const char* shown;
+        std::vector<std::string> shaded;
+    };
+    const std::string lowest = "CompleteLevelPopup";
+    for (const Step& step : {Step{[this] { Tap("Claim"); }, "x3 Reward", {lowest, "IngameClaimedRewardPopup"}},
+                             {[this] { Tap("x3 Reward"); }, "CloseAd", {lowest, "AdCard"}},
+                             {[this] { Tap("CloseAd"); }, "Ad Showing Issue", {lowest, "NoticePopup"}},
+                             {[this] { Tap("OK"); }, "x3 Reward", {lowest, "IngameClaimedRewardPopup"}}}) {
+        step.act();
+        WaitFor(step.shown);
+        game.Wait(1);
+        Shot(std::string("stacked_under_") + step.shown);
+        EXPECT_THAT(shades(), testing::UnorderedElementsAreArray(step.shaded)) << step.shown;
+        EXPECT_LE(apart(colourAt(behind), dimmedOnce), 2) << step.shown;
+        EXPECT_TRUE(isReadable(colourAt(beneath), alone)) << step.shown;
+    }
+
+    // When the lowest closes, what remains is dimmed once, and a touch beside it reaches none of the game.
+    PopupHUD::Instance()->Hide(PopupHUD::Instance()->GetFrame<CompleteLevelPopup>());
+    game.Wait(1);
+    EXPECT_THAT(shades(), ElementsAre("IngameClaimedRewardPopup"));
+    EXPECT_LE(apart(colourAt(behind), dimmedOnce), 2);
+    const Engine::SceneObject* hit = Engine::EventSystem::Current().HitAt(Engine::Screen::FromWindow(behind));
+    const auto& rewards = PopupHUD::Instance()->GetFrame<IngameClaimedRewardPopup>()->Transform();
+    EXPECT_TRUE(hit && hit->Transform().IsWithin(rewards));
 }
 
 TEST_F(Session, HardAndMedalLevelsEndWithoutStampsOrANextButton) {

@@ -51,6 +51,25 @@ TEST_F(Tools, EachIsSpentFromStockAndLeadsToTheSlotInALevelAndInAChallenge) {
     EXPECT_EQ(Glasses() + Compasses(), 0);
 }
 
+TEST_F(Tools, TheCompassLeavesWithTheLastPiece) {
+    StartAtHome();
+    Give(ItemInventoryConstantID::COMPASS_ID, 2);
+    for (const bool challenge : {false, true}) {
+        challenge ? OpenChallenge() : Open("reef");
+        // A challenge leaves its last sticker on the picture.
+        player.Place(Board().TotalPiece() - (challenge ? 2 : 1));
+        Tap("Footer/compass");
+        game.Wait(1);
+        ASSERT_TRUE(Sees("NavigatedArrow/Time"));
+        player.Place();
+        game.Wait(0.5);
+        Shot(challenge ? "compass_after_last_find" : "compass_after_last_piece");
+        EXPECT_FALSE(Sees("NavigatedArrow/Time"));
+        EXPECT_FALSE(Arrow().IsPlaying());
+        RestartToHome();
+    }
+}
+
 TEST_F(Tools, WithoutStockAnAdPaysForOneUseAndAnAdThatGoesWrongForNone) {
     struct Case {
         const char* button;

@@ -20,6 +20,7 @@ constexpr double kLongestWaitSeconds = 1e6;
 constexpr float kFurthestPixels = 1e6;
 constexpr int kLastFinger = 1'000'000;
 constexpr int kMostPieces = 1000;
+constexpr float kMostNotches = 1000;
 
 /// The words of a line, read from left to right.
 class Words {
@@ -84,6 +85,11 @@ Engine::Action Parse(Words& words, Driver& driver, Json& answer) {
         {"move", [&] { return touch(&Driver::Move); }},
         {"up", [&] { return call(&Driver::Up, words.Finger()); }},
         {"tap", [&] { return call(&Driver::Tap, words.Point()); }},
+        {"wheel",
+         [&] {
+             const auto notches = words.Number("NOTCHES", -kMostNotches, kMostNotches);
+             return call(&Driver::Wheel, notches, words.Point());
+         }},
         {"key", [&] { return call(&Driver::Press, KeyNamed(words.Next("key"))); }},
         {"type", [&] { return call(&Driver::Type, words.Rest("TEXT")); }},
         {"pause", [&] { return call(&Driver::SetPaused, true); }},

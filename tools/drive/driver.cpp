@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include <SDL.h>
 #include <fmt/core.h>
 
 #include "engine/core/files.h"
@@ -32,11 +33,13 @@ void Driver::Start() {
                               .seed = seed + starts++};
     if (equip) equip(machine);
     app = Launcher::Launch(options, machine, defineGame);
+    desktop = std::make_unique<Host::DesktopInput>(*app);
     Engine::Workers::WaitUntilIdle();
     Step();
 }
 
 void Driver::Quit() {
+    desktop.reset();
     app.reset();
     fingers.clear();
     paused = false;
@@ -104,6 +107,15 @@ void Driver::Tap(Vec2 at) {
     Up(finger);
 }
 
+void Driver::Wheel(float notches, Vec2 at) {
+    Game();
+    if (paused) throw std::logic_error("A paused game takes no touches");
+    desktop->Handle(
+        {.motion = {.type = SDL_MOUSEMOTION, .x = static_cast<Sint32>(at.x), .y = static_cast<Sint32>(at.y)}});
+    desktop->Handle({.wheel = {.type = SDL_MOUSEWHEEL, .preciseY = notches}});
+    Step();
+}
+
 void Driver::Drag(Vec2 from, Vec2 to, int frames) {
     const int finger = FreeFinger();
     Down(finger, from);
@@ -123,6 +135,7 @@ Engine::Application& Driver::Game() const {
 }
 
 void Driver::RunFrame() {
+    desktop->BeforeFrame();
     const auto frame = [this] { app->RunFrame(std::exchange(secondsSinceFrame, 0)); };
     aroundFrame ? aroundFrame(frame) : frame();
     Engine::Workers::WaitUntilIdle();

@@ -13,6 +13,7 @@
 #include "drive/virtual_device.h"
 #include "engine/app/application.h"
 #include "game/startup/game.h"
+#include "host/desktop/desktop_input.h"
 
 namespace Drive {
 
@@ -62,6 +63,9 @@ public:
     void Resize(Engine::Vec2i windowSize, Engine::Edges unsafeEdges = {});
 
     void Tap(Engine::Vec2 at);
+    /// Turns the mouse wheel with the pointer here, then runs one frame. As in the window, it scrolls a list and
+    /// pinches anything else.
+    void Wheel(float notches, Engine::Vec2 at);
     /// Down, an even move over these frames, and up.
     void Drag(Engine::Vec2 from, Engine::Vec2 to, int frames = 10);
 
@@ -82,6 +86,8 @@ private:
     std::shared_ptr<VirtualDevice> device = std::make_shared<VirtualDevice>();
     std::shared_ptr<LazyRenderer> renderer = std::make_shared<LazyRenderer>();
     std::unique_ptr<Engine::Application> app;
+    /// For the wheel, which the window's input turns into touches over several frames.
+    std::unique_ptr<Host::DesktopInput> desktop;
     std::map<int, Engine::Vec2> fingers;
     int starts = 0;
     bool paused = false;

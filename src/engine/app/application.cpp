@@ -119,6 +119,10 @@ void Application::SendText(std::string text) {
     QueueText(std::move(text));
 }
 
+bool Application::SendWheel(float notches, Vec2 windowPoint) {
+    return RouteWheel(notches, Screen::FromWindow(windowPoint));
+}
+
 void Application::Resize(Vec2i windowSize, Edges unsafeEdges) {
     ResizeScreen(windowSize, unsafeEdges);
     Redraw();

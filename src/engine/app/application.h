@@ -47,6 +47,9 @@ public:
     void SendTouch(int id, Touch::Phase phase, Vec2 windowPoint);
     void SendKey(Key key);
     void SendText(std::string text);
+    /// Scrolls what would scroll at this point, at once, and tells whether there was such a thing; the host may
+    /// then do something else with the wheel.
+    bool SendWheel(float notches, Vec2 windowPoint);
     void Resize(Vec2i windowSize, Edges unsafeEdges = {});
     /// The window has lost its picture, so the next frame is drawn even when nothing changed.
     void Redraw();

@@ -47,9 +47,7 @@ void DesktopInput::Handle(const SDL_Event& event) {
         case SDL_MOUSEBUTTONDOWN: button(Phase::Began); break;
         case SDL_MOUSEMOTION: HandleMouse(Phase::Held, {event.motion.x, event.motion.y}); break;
         case SDL_MOUSEBUTTONUP: button(Phase::Ended); break;
-        case SDL_MOUSEWHEEL:
-            if (!mouseDown && fingers.empty()) pinch.Turn(event.wheel.preciseY, pointer);
-            break;
+        case SDL_MOUSEWHEEL: HandleWheel(event.wheel.preciseY); break;
         case SDL_FINGERDOWN: finger(Phase::Began); break;
         case SDL_FINGERMOTION: finger(Phase::Held); break;
         case SDL_FINGERUP: finger(Phase::Ended); break;
@@ -89,6 +87,13 @@ void DesktopInput::HandleMouse(Phase phase, Engine::Vec2 point) {
     }
     mouseDown = phase != Phase::Ended;
     app.SendTouch(kMouseFinger, phase, pointer);
+}
+
+void DesktopInput::HandleWheel(float notches) {
+    if (mouseDown || !fingers.empty()) return;
+    // A list under the pointer scrolls as in any desktop program; anything else is zoomed as a phone's is.
+    if (!pinch.IsDown() && app.SendWheel(notches, pointer)) return;
+    pinch.Turn(notches, pointer);
 }
 
 void DesktopInput::HandleFinger(std::int64_t systemId, Phase phase, Engine::Vec2 fraction) {

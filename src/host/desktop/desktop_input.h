@@ -10,8 +10,8 @@ union SDL_Event;
 
 namespace Host {
 
-/// Tells the application what happens to its window, as a phone would: the mouse is a finger, the wheel a pinch,
-/// Escape the back key and minimising a pause.
+/// Tells the application what happens to its window, as a phone would: the mouse is a finger, the wheel a pinch
+/// (over a list it scrolls), Escape the back key and minimising a pause.
 class DesktopInput {
 public:
     explicit DesktopInput(Engine::Application& app) : app(app), pinch(app) {}
@@ -28,6 +28,7 @@ private:
     void HandleWindow(int change);
     void HandleKey(int key, bool isRepeat);
     void HandleMouse(Engine::Touch::Phase phase, Engine::Vec2 point);
+    void HandleWheel(float notches);
     void HandleFinger(std::int64_t systemId, Engine::Touch::Phase phase, Engine::Vec2 fraction);
     void SetMinimised(bool value);
     /// The application cancels its touches itself when it loses focus or pauses.

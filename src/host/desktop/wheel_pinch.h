@@ -19,6 +19,8 @@ public:
     void Advance();
     /// Lifts the fingers and forgets the rest of the turn.
     void Stop();
+    /// While its fingers are down, a further turn goes on with the pinch wherever the pointer is.
+    bool IsDown() const { return gapPixels != 0; }
 
 private:
     void Lift();

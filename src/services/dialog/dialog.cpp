@@ -4,7 +4,7 @@
 #include "engine/core/global.h"
 #include "engine/tween/transform_tweens.h"
 #include "engine/ui/canvas.h"
-#include "engine/ui/ui_tweens.h"
+#include "services/dialog/dimmer.h"
 
 namespace Services::Dialog {
 namespace {
@@ -32,21 +32,13 @@ struct Clicks {
     Engine::Signal<> any;
 };
 
-/// On real time, since the game underneath may stand still.
+/// On real time, since the game underneath may stand still. The backdrop's dimmer fades it in.
 class Entrance : public Engine::Component {
-public:
-    explicit Entrance(Image& backdrop) : backdrop(backdrop) {}
-
 protected:
     void OnEnable() override {
         Transform().SetLocalScale(kEntryScale);
         Engine::ScaleTo(Transform(), 1, kEntrySeconds).Ease(Engine::Ease::OutBack).RealTime();
-        backdrop->SetAlpha(0);
-        Engine::FadeTo(*backdrop, Palette::kBackdrop.a, kEntrySeconds).RealTime();
     }
-
-private:
-    Engine::Ref<Image> backdrop;
 };
 
 Image& Picture(SceneObject& object, const std::string& spritePath, Image::Fit fit, Color color) {
@@ -91,10 +83,11 @@ SceneObject& Card(SceneObject& root, Layer layer, Vec2 size) {
     root.Get<Engine::Raycaster>()->alwaysOn = true;
     auto& backdrop = root.AddChild("Backdrop").Add<Image>(Palette::kBackdrop);
     backdrop.RectTransform().Stretch();
+    Dim(backdrop);
 
     SceneObject& card = Group(root, "Card", {{}, size});
     Raised(card, "ui/rounded_64", Palette::kPaper, Palette::kCardEdge);
-    card.Add<Entrance>(backdrop);
+    card.Add<Entrance>();
     return card;
 }
 

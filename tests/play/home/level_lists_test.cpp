@@ -107,6 +107,29 @@ TEST_F(LevelLists, ThumbnailsAreAtHandBeforeTheyScrollInAndLeaveWithTheScene) {
     EXPECT_FALSE(isLoaded());
 }
 
+TEST_F(LevelLists, TheWheelScrollsTheListAboutThreeLinesANotchAndCoastsAsAfterAFling) {
+    const Engine::SceneObject& content = CardOf("Coral Reef").GetInParents<Engine::ScrollView>()->content->Owner();
+    const auto listTop = [&content] { return Drive::WindowRect(content).min.y; };
+    const float start = listTop();
+    const Engine::Vec2 overList{270, 600};
+    game.Wheel(-1, overList);
+    const float firstFrame = start - listTop();
+    game.Wait(2);
+    const float notch = start - listTop();
+    // Three lines of text of a 960-pixel screen.
+    EXPECT_THAT(notch, testing::AllOf(testing::Gt(60), testing::Lt(120)));
+    EXPECT_LT(firstFrame, notch / 4) << "it coasts rather than jumps";
+
+    for (int click = 0; click < 10; ++click) game.Wheel(-1, overList);
+    game.Wait(2.5);
+    EXPECT_NEAR(start - listTop(), 11 * notch, notch);
+    Shot("home_after_eleven_notches");
+    // Turned back further, it stops at the top as a fling does.
+    for (int click = 0; click < 13; ++click) game.Wheel(1, overList);
+    game.Wait(3);
+    EXPECT_NEAR(listTop(), start, 0.5F);
+}
+
 TEST_F(LevelLists, UnreleasedLevelsTakeNoTapsAndInvisibleOnesAreNotDrawn) {
     auto& configs = DataConfigs::NormalMapConfigData()->NormalLevels;
     configs[1].UnlockType = UnlockType::ComingSoon;

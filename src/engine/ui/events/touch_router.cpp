@@ -41,9 +41,10 @@ public:
         });
     }
 
-    void Send(void (Handler::*hook)(const PointerEvent&), const PointerEvent& event) const {
+    template <class... Extra>
+    void Send(void (Handler::*hook)(const PointerEvent&, Extra...), const PointerEvent& event, Extra... extra) const {
         for (const Entry& entry : entries) {
-            if (entry.component) Guarded([&] { (entry.handler->*hook)(event); });
+            if (entry.component) Guarded([&] { (entry.handler->*hook)(event, extra...); });
         }
     }
 
@@ -187,6 +188,16 @@ private:
 
 void RouteInput() {
     Global<TouchRouter>().Route();
+}
+
+bool RouteWheel(float notches, Vec2 screenPoint) {
+    const Hit hit = HitTest(screenPoint);
+    const auto scrollable = Receivers<ScrollHandler>::Above(hit.object);
+    if (!scrollable || !scrollable.First().TakesWheel()) return false;
+    if (!hit.alwaysOn && !EventSystem::Current().IsEnabled()) return false;
+    const PointerEvent event{.position = screenPoint, .worldPosition = Screen::ToWorld(screenPoint), .hit = hit.object};
+    scrollable.Send(&ScrollHandler::OnScroll, event, notches);
+    return true;
 }
 
 }  // namespace Engine::Internal

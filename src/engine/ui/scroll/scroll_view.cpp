@@ -19,6 +19,8 @@ constexpr float kShortestSpringSeconds = 0.01F;
 constexpr float kVelocityResponse = 25;
 /// How much of the finger's way the content follows just past its end.
 constexpr float kRubberGive = 0.55F;
+/// About three lines of text, as far as a desktop program scrolls for one notch of the wheel.
+constexpr float kScreenShareByNotch = 0.09F;
 
 /// How far the content shows past its end for a pull this long: ever less, and never the whole view.
 float Stretched(float pull, float viewLength) {
@@ -109,6 +111,19 @@ void ScrollView::OnDrag(const PointerEvent& event) {
 void ScrollView::OnEndDrag(const PointerEvent& event) {
     dragging = false;
     if (event.cancelled || !inertia || !mayFling) StopMovement();
+}
+
+void ScrollView::OnScroll(const PointerEvent& /*event*/, float notches) {
+    if (!content || dragging || !(horizontal || vertical)) return;
+    const int axis = vertical ? 1 : 0;
+    // Away from the player shows what lies above, or to the left.
+    Vec2 pixels;
+    pixels[axis] = notches * kScreenShareByNotch * static_cast<float>(Screen::Size().y) * (axis == 1 ? -1.0F : 1.0F);
+    const Vec2 worldStep = Screen::ToWorld(pixels) - Screen::ToWorld({});
+    const float distance = content->Parent()->LocalToWorld().Inverse().Vector(worldStep)[axis];
+    if (!inertia) return MoveContent(axis, distance);
+    // A speed that decays by `decelerationRate` each second covers this distance before it comes to rest.
+    velocity[axis] += distance * -std::log(decelerationRate);
 }
 
 void ScrollView::OnLateFrame() {

@@ -5,9 +5,9 @@
 
 namespace Engine {
 
-/// Lets a finger move `content` behind a viewport. It is touched through a graphic on its object or below it, and it
-/// cuts nothing off: that takes a `Mask`. Disabling it stops it dead.
-class ScrollView : public Component, public DragHandler {
+/// Lets a finger, or the mouse wheel, move `content` behind a viewport. It is touched through a graphic on its object
+/// or below it, and it cuts nothing off: that takes a `Mask`. Disabling it stops it dead.
+class ScrollView : public Component, public DragHandler, public ScrollHandler {
 public:
     enum class Movement {
         /// Can be pulled past its ends, and springs back.
@@ -27,6 +27,8 @@ public:
     bool inertia = true;
     /// The part of its speed that a fling has left after one second.
     float decelerationRate = 0.135F;
+    /// A view that is zoomed leaves the wheel to the host, which makes a pinch of it.
+    bool wheelScrolls = true;
     /// Of the content, in its parent's units a second.
     Vec2 velocity;
     /// With the normalised position, late in each frame in which the content moved or a size changed.
@@ -48,6 +50,9 @@ public:
     void OnBeginDrag(const PointerEvent& event) override;
     void OnDrag(const PointerEvent& event) override;
     void OnEndDrag(const PointerEvent& event) override;
+    /// Along its vertical axis, or its horizontal one when that is all it has. The content coasts as after a fling.
+    void OnScroll(const PointerEvent& event, float notches) override;
+    bool TakesWheel() const override { return wheelScrolls; }
 
 protected:
     void OnLateFrame() override;

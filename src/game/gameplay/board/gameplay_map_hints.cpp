@@ -43,7 +43,12 @@ void GameplayMap::OnClickNavigateToNextPiece() {
 }
 
 void GameplayMap::ArrowNavigateToNextPiece() const {
-    if (const StickerPiece* slot = GetNextPiece().second) AimArrowAt(*slot);
+    // It leaves with the last piece, as the tray does, rather than point at nothing through the colour sweep.
+    if (totalStickerCompleted >= PiecesToComplete()) {
+        arrow->Stop();
+    } else if (const StickerPiece* slot = GetNextPiece().second) {
+        AimArrowAt(*slot);
+    }
 }
 
 }  // namespace Mosaiq::Gameplay::Scripts

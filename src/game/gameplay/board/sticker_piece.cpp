@@ -8,12 +8,14 @@
 #include "game/gameplay/feedback/correct_sticker_anim.h"
 #include "game/gameplay/fold/sticker_fold_animation.h"
 #include "game/gameplay/gameplay_event_manager.h"
+#include "game/gameplay/gameplay_theme.h"
 #include "game/gameplay/subpictures/sub_sticker_piece.h"
 
 namespace Mosaiq::Gameplay::Scripts {
 namespace {
 
-constexpr Engine::Color kFindingColor{0, 1, 0, 1};
+/// The white slot warms to the progress gold, so that it stands out as the glass's sparkles do.
+constexpr Engine::Color kFindingColor = Theme::kProgress;
 constexpr float kBlinkSeconds = 0.5F;
 constexpr float kPunchSeconds = 0.5F;
 

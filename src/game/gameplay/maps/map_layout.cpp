@@ -57,6 +57,8 @@ void BuildMap(const MapFile::Map& source, BoardKind kind, SceneObject& root) {
     SceneObject& content = Ui::Group(view, "Content", At::Centre(0, 0, source.picture.size));
     board.scroller = view.Add<Engine::ScrollView>();
     board.scroller->content = content.RectTransform();
+    // The wheel zooms the picture, as two fingers do.
+    board.scroller->wheelScrolls = false;
 
     SceneObject& picture = Ui::Group(content, "Picture", At::Centre(0, 0, source.picture.size));
     board.map = picture.RectTransform();

@@ -3,6 +3,7 @@
 #include "game/shell/theme/buttons.h"
 #include "game/shell/theme/frames.h"
 #include "game/shell/theme/widgets.h"
+#include "services/dialog/dimmer.h"
 
 namespace Mosaiq::Gameplay::Scripts {
 namespace {
@@ -14,7 +15,8 @@ constexpr float kWindowSide = 960;
 SubPictureHolder& BuildSubPictureHolder(Engine::Scene& scene) {
     Engine::SceneObject& root = Ui::Screen(scene, "SubPictureHolder", Theme::kSubPictureOrder);
     auto& holder = root.Add<SubPictureHolder>();
-    Ui::Sheet(root, "Backdrop", At::Fill(), Theme::kBackdrop);
+    // A popup over the window dims the screen no further.
+    Services::Dialog::Dim(Ui::Sheet(root, "Backdrop", At::Fill(), Theme::kBackdrop));
 
     Engine::SceneObject& safe = Ui::SafeArea(root);
     Engine::SceneObject& window =

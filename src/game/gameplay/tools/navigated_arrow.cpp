@@ -48,6 +48,12 @@ void NavigatedArrow::ShowTime(float seconds) const {
     timeTxt->text = fmt::format("{:05.2f}", seconds);
 }
 
+void NavigatedArrow::Stop() {
+    if (!isPlaying) return;
+    _tween.Kill();
+    End();
+}
+
 void NavigatedArrow::End() {
     isPlaying = false;
     _tweenClockWise.Kill();

@@ -20,6 +20,8 @@ public:
     /// An arrow that is playing keeps its time.
     void Setup(float aliveTime, Engine::Transform& destination);
     void Play();
+    /// Ends at once, as with the last piece, when there is nothing left to point at.
+    void Stop();
     bool IsPlaying() const { return isPlaying; }
     void GetScrollChanged() const;
 

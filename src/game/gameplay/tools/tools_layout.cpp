@@ -12,16 +12,17 @@ FindingPieceCircle& BuildFindingCircle(SceneObject& parent) {
     At ring = At::Fill();
     ring.anchorMin = {0.15F, 0.15F};
     ring.anchorMax = {0.85F, 0.85F};
-    circle.halo = Ui::Icon(Ui::Group(root, "Halo", ring), "ring", At::Fill(-42)).Owner();
+    // In the action colour, as all that asks for a touch; the sparkles and the blinking slot are the progress gold.
+    circle.halo = Ui::Icon(Ui::Group(root, "Halo", ring), "ring", At::Fill(-30), Theme::kAction).Owner();
     circle.halo->SetActive(false);
     auto& sparkles = Ui::Group(root, "Sparkles", ring).Add<Engine::ParticleSystem>();
     sparkles.sprite = Ui::IconSprite("sparkle");
-    sparkles.palette = {Theme::kProgress, Theme::kReward, Theme::kAction};
+    sparkles.palette = {Theme::kProgress, Theme::kProgress, Theme::kCard};
     sparkles.source = Engine::ParticleSystem::Source::EdgeOfEllipse;
-    sparkles.burst = 30;
-    sparkles.birthsPerSecond = 90;
+    sparkles.burst = 16;
+    sparkles.birthsPerSecond = 40;
     sparkles.lifeSecondsRange = {0.5F, 0.9F};
-    sparkles.sizeRange = {30, 64};
+    sparkles.sizeRange = {28, 52};
     sparkles.spinRange = {-90, 90};
     circle.fx = sparkles;
     return circle;

@@ -4,6 +4,7 @@
 #include "base/tweens/transitions.h"
 #include "engine/ui/canvas.h"
 #include "services/ads/mobile_ads.h"
+#include "services/dialog/dimmer.h"
 
 namespace Mosaiq::Ui {
 
@@ -80,7 +81,9 @@ SceneObject& BarePopupBody(BasePopup& popup, Vec2 size, Engine::Color backdrop) 
     SceneObject& root = popup.Owner();
     root.RectTransform().Stretch();
     auto& group = root.Add<Engine::CanvasGroup>();
-    Sheet(root, "Backdrop", At::Fill(), backdrop);
+    const Engine::Ref dimmer = &Services::Dialog::Dim(Sheet(root, "Backdrop", At::Fill(), backdrop));
+    popup.onHidding.Add(&popup, [dimmer] { dimmer->SetLeaving(true); });
+    popup.onShowing.Add(&popup, [dimmer] { dimmer->SetLeaving(false); });
     SceneObject& body = Group(root, "Body", At::Centre(0, (Services::kBannerHeight - kRibbonHeight / 2) / 2, size));
     ShieldTransitions(popup);
 

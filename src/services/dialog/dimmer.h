@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/tween/tween.h"
+#include "engine/ui/image.h"
+
+namespace Services::Dialog {
+
+/// The shade behind a popup or a card, on its backdrop image. However many are stacked, the screen behind them dims
+/// once, and a popup under the top one stays readable: the lowest backdrop shades the screen, and the top one lays a
+/// light veil over the popups beneath it, the two together as dark as one shade. The backdrops between are clear.
+/// Each still takes every touch.
+class Dimmer : public Engine::Component {
+public:
+    /// As dark as the backdrop's own colour says.
+    explicit Dimmer(Engine::Image& backdrop) : backdrop(backdrop), shadeAlpha(backdrop.color.a) {}
+
+    /// A popup that is on its way out hands its shade on at once, so that the two cross-fade.
+    void SetLeaving(bool value);
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    /// Shares the shade out among those that are enabled and staying.
+    static void Settle();
+    void FadeTo(float value);
+
+    Engine::Ref<Engine::Image> backdrop;
+    float shadeAlpha;
+    bool leaving = false;
+    /// What it fades to.
+    float alpha = 0;
+    Engine::Tween fade;
+};
+
+/// Gives `backdrop`, on an object of its own, a dimmer.
+Dimmer& Dim(Engine::Image& backdrop);
+
+}  // namespace Services::Dialog
