@@ -51,6 +51,17 @@ TEST_F(Calendar, EveryDayStandsUnderItsWeekdayAndSixRowsFit) {
     }
 }
 
+TEST_F(Calendar, KeepsSquareDaysAndTheWholePictureOnATallPhone) {
+    game.Resize({1080, 2520});
+    Open();
+    const Engine::Rect day = Drive::WindowRect(Day("15").Owner());
+    EXPECT_LE(day.size.y, day.size.x + 1);
+    const Engine::Rect picture = Drive::WindowRect(Find("SelectedDay/Map"));
+    const Engine::Vec2 whole = Find("SelectedDay/Map").Get<Engine::Image>()->sprite->size;
+    EXPECT_LE(picture.size.y / picture.size.x, whole.y / whole.x + 0.01F);
+    EXPECT_TRUE(Drive::WindowRect(Find("Calendar")).Contains(Drive::WindowRect(Day("31").Owner()).Max()));
+}
+
 TEST_F(Calendar, DaysLookPastPresentFutureOrCompleted) {
     Challenges().GetDailyChallenge(2)->SetCompleteAndClaimReward();
     Open();

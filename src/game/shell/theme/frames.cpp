@@ -23,6 +23,7 @@ constexpr float kPanelFadeSeconds = 0.15F;
 constexpr float kPopupInSeconds = 0.28F;
 constexpr float kPopupOutSeconds = 0.14F;
 constexpr float kRibbonHeight = 132;
+constexpr float kRibbonRadius = 60;
 constexpr float kCrossSize = 92;
 
 void Scale(TweenAnimation& animation, SceneObject& body, float from, float to, float seconds, Ease ease) {
@@ -109,9 +110,11 @@ SceneObject& PopupBody(BasePopup& popup, Vec2 size, const PopupLook& look) {
     Card(body, "Paper", At::Fill(), {.face = Theme::kPaper, .radius = 64});
 
     const At ribbonPlace = At::TopRow(0, kRibbonHeight, kCrossSize + 28);
-    SceneObject& ribbon = Card(body, "Ribbon", ribbonPlace, CardLook::Of(look.ribbon, 60));
-    popup.titleText =
-        Text(ribbon, "Title", look.title, At::Fill({.left = 30, .right = 30}), Theme::kTitleText, Engine::kWhite);
+    SceneObject& ribbon = Card(body, "Ribbon", ribbonPlace, CardLook::Of(look.ribbon, kRibbonRadius));
+    // A long title shrinks rather than run into the round ends.
+    constexpr float titleInset = kRibbonRadius * 0.8F;
+    popup.titleText = Text(ribbon, "Title", look.title, At::Fill({.left = titleInset, .right = titleInset}),
+                           Theme::kTitleText, Engine::kWhite);
     popup.titleText->wrap = false;
 
     if (look.dismiss != Dismiss::Never) popup.closeButton = CloseCross(body);
