@@ -230,6 +230,18 @@ TEST_P(OpeningViews, APictureOpensFillingTheRoomAndOnAPhoneWhole) {
     }
 }
 
+TEST_P(OpeningViews, TheFinishedPictureIsShownWhole) {
+    game.options.windowSize = GetParam();
+    StartIn("winter");
+    player.Finish();
+    game.Wait(1.1);
+    const Engine::Rect shown = Drive::WindowRect(Board().map->Owner());
+    const Vec2 window = GetParam();
+    EXPECT_TRUE(shown.min.x >= -1 && shown.min.y >= -1) << shown.min.x << ", " << shown.min.y;
+    EXPECT_TRUE(shown.Max().x <= window.x + 1 && shown.Max().y <= window.y + 1)
+        << shown.Max().x << ", " << shown.Max().y;
+}
+
 INSTANTIATE_TEST_SUITE_P(, OpeningViews,
                          testing::Values(Engine::Vec2i{540, 960}, Engine::Vec2i{720, 1280}, Engine::Vec2i{768, 1024},
                                          Engine::Vec2i{1080, 2520}),

@@ -164,6 +164,9 @@ private:
     /// Whether closing a sub-picture may start a coffee break.
     bool hasAdsPopup = true;
 
+    /// The zoom that the finished picture is shown at: the map's default for a 9:16 screen, kept as far from showing
+    /// the picture whole as it is there, whatever shape the screen has. Not above 0 when the map sets no default.
+    float completionZoom = -1;
     float currentScale = 1;
     float minScale = 1;
     float maxScale = 1;

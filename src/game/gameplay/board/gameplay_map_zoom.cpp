@@ -40,6 +40,7 @@ void GameplayMap::FitZoomToView() {
     const float whole = FitZoom(picture, kMapRoom, false), fits = FitZoom(picture, room, false);
     const float fills = FitZoom(picture, room, true);
     const float opening = fills > kMostFillForWhole * fits ? fills : fits;
+    completionZoom = defaultZoomMapValue * fits / whole;
     if (defaultZoomMapValue > 0) defaultZoomMapValue *= opening / whole;
     if (minZoomMapValue > 0) minZoomMapValue *= fits / whole;
     if (maxZoomMapValue > 0) maxZoomMapValue = std::max(maxZoomMapValue, defaultZoomMapValue);
@@ -99,7 +100,9 @@ void GameplayMap::SetToDefaultZoom(Engine::Delegate<> onCompleted) {
     SetActiveScoller(false);
     isMoveMap = isViewLocked = true;
     const auto zoom = [this](float scale) { ZoomWithScale(scale); };
-    Engine::TweenValue(*this, currentScale, defaultZoomMapValue, kZoomBackSeconds, zoom).OnComplete(this, [=, this] {
+    // On a screen that the picture opens filling, it would be cut off: the finished picture is shown whole.
+    const float target = completionZoom > 0 ? completionZoom : defaultZoomMapValue;
+    Engine::TweenValue(*this, currentScale, target, kZoomBackSeconds, zoom).OnComplete(this, [=, this] {
         isMoveMap = false;
         onCompleted();
     });
