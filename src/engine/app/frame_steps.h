@@ -6,7 +6,8 @@ namespace Engine::Internal {
 /// Turns this frame's touches into presses, drags and clicks.
 void RouteInput();
 void RunLayout();
-/// Presents the scene, unless it looks as it did last frame and `force` is not set.
+/// Presents the scene, unless it looks as it did last frame and `force` is not set. Unless it is forced, or the window
+/// changed, the renderer is told which parts of it changed.
 void DrawFrame(bool force);
 
 /// Holds every voice while the application is paused.

@@ -12,12 +12,16 @@ namespace Host {
 class GlRenderer : public Engine::Renderer {
 public:
     explicit GlRenderer(std::shared_ptr<GlWindow> window);
+    ~GlRenderer() override;
 
     Engine::TextureId CreateTexture(Engine::Bitmap bitmap, bool mipmaps) override;
     void UpdateTexture(Engine::TextureId texture, Engine::Vec2i topLeft, const Engine::Bitmap& patch) override;
     void DestroyTexture(Engine::TextureId texture) override;
 
-    void Present(const Engine::DrawList& list, Engine::Vec2i windowSize) override;
+    /// Only the changes are drawn, over the last picture: the window's own where it can show parts of it, or else a
+    /// copy that then replaces the window's picture.
+    void Present(const Engine::DrawList& list, Engine::Vec2i windowSize,
+                 std::span<const Engine::Rect> changed) override;
     Engine::Bitmap Capture(const Engine::DrawList& list) override { return CaptureWindow(list, list.size); }
     /// What `Present` would show.
     Engine::Bitmap CaptureWindow(const Engine::DrawList& list, Engine::Vec2i windowSize);
@@ -26,13 +30,25 @@ public:
     std::int64_t DrawCalls() const { return drawCalls; }
 
 private:
-    void Draw(const Engine::DrawList& list, Engine::Vec2i targetSize);
+    class Target;
+
+    /// Into the framebuffer that is bound, as far as the scissor lets it.
+    void Draw(const Engine::DrawList& list, Engine::Vec2i targetSize, std::span<const Engine::Rect> areas = {});
 
     std::shared_ptr<GlWindow> window;
     int pictureSizeUniform;
     /// The names that OpenGL knows them by, which it does use twice.
     std::map<Engine::TextureId, unsigned> textures;
     Engine::TextureId lastTexture = Engine::kNoTexture;
+    /// Where the picture that was presented last can still be drawn over.
+    enum class Keeper { None, Target, Window };
+    Keeper keeper = Keeper::None;
+    /// Of the window, for `Keeper::Window`.
+    Engine::Vec2i keptSize;
+    /// A copy of the window's picture, for a window that cannot show parts of its own.
+    std::unique_ptr<Target> kept;
+    /// Since the last picture: a shape that did not change may show other pixels.
+    bool texturesUpdated = false;
     std::int64_t drawCalls = 0;
 };
 
