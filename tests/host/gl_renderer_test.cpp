@@ -85,11 +85,21 @@ Bitmap ReadWindow(Vec2i size) {
 
 TEST(GlRendererInPart, ShowsWhatAWholeRepaintWouldFrameByFrame) {
     constexpr Vec2i kWindow{40, 36};
-    GlRenderer renderer{std::make_shared<GlWindow>(GlWindow::Kind::Offscreen, kWindow)};
-    const int partial = Testing::PresentMovingPicture(renderer, kWindow, true, [&](int frame, const DrawList& list) {
-        EXPECT_EQ(ReadWindow(kWindow).pixels, renderer.CaptureWindow(list, kWindow).pixels) << "frame " << frame;
-    });
-    EXPECT_GE(partial, 7);
+    for (const GlRenderer::InPart inPart : {GlRenderer::InPart::AsTheWindowAllows, GlRenderer::InPart::OverACopy}) {
+        const auto window = std::make_shared<GlWindow>(GlWindow::Kind::Offscreen, kWindow);
+        EXPECT_TRUE(window->ShowsParts()) << "an off-screen window has a single picture";
+        GlRenderer renderer{window, inPart};
+        // The window's pixels may differ a little from those of a picture captured off screen.
+        std::vector<Bitmap> whole;
+        Testing::PresentMovingPicture(renderer, kWindow, false,
+                                      [&](int, const DrawList&) { whole.push_back(ReadWindow(kWindow)); });
+        std::size_t shown = 0;
+        const int partial = Testing::PresentMovingPicture(renderer, kWindow, true, [&](int frame, const DrawList&) {
+            ASSERT_LT(shown, whole.size());
+            EXPECT_EQ(ReadWindow(kWindow).pixels, whole[shown++].pixels) << "frame " << frame;
+        });
+        EXPECT_GE(partial, 7);
+    }
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
 #include "engine/render/changed_areas.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <span>
 
 namespace Engine::Internal {
@@ -22,10 +24,14 @@ class ShapeView {
 public:
     ShapeView(const DrawList& list, const Shape& shape)
         : texture(shape.texture), corners(std::span(list.vertices).subspan(shape.firstVertex, shape.vertexCount)) {
-        // FNV-1a over the corners' bytes, which have no padding.
-        hash = 1469598103934665603ULL ^ texture;
-        for (const std::byte part : std::as_bytes(corners)) {
-            hash = (hash ^ static_cast<std::uint8_t>(part)) * 1099511628211ULL;
+        // Over the corners' bytes, which have no padding, eight at a time.
+        static_assert(sizeof(Vertex) % sizeof(std::uint64_t) == 0);
+        const std::span<const std::byte> bytes = std::as_bytes(corners);
+        hash = kSeed ^ texture;
+        for (std::size_t at = 0; at < bytes.size(); at += sizeof(std::uint64_t)) {
+            std::uint64_t word = 0;
+            std::memcpy(&word, bytes.data() + at, sizeof word);
+            hash = std::rotl((hash ^ word) * kMultiplier, 29);
         }
     }
 
@@ -47,6 +53,9 @@ public:
     }
 
 private:
+    static constexpr std::uint64_t kSeed = 0x9E3779B97F4A7C15ULL;
+    static constexpr std::uint64_t kMultiplier = 0xBF58476D1CE4E5B9ULL;
+
     TextureId texture;
     std::span<const Vertex> corners;
     std::uint64_t hash = 0;

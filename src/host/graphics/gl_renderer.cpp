@@ -139,7 +139,7 @@ private:
     GLuint target = 0;
 };
 
-GlRenderer::GlRenderer(std::shared_ptr<GlWindow> window) : window(std::move(window)) {
+GlRenderer::GlRenderer(std::shared_ptr<GlWindow> window, InPart inPart) : window(std::move(window)), inPart(inPart) {
     const GLuint program = LinkProgram(kVertexShader, kFragmentShader);
     glUseProgram(program);
     pictureSizeUniform = glGetUniformLocation(program, "pictureSize");
@@ -177,25 +177,22 @@ void GlRenderer::DestroyTexture(Engine::TextureId texture) {
 }
 
 void GlRenderer::Present(const Engine::DrawList& list, Vec2i windowSize, std::span<const Engine::Rect> changed) {
-    const bool texturesChanged = std::exchange(texturesUpdated, false);
-    if (changed.empty() || texturesChanged) {
-        // Drawn whole, the picture goes straight to the window, as quickly as it can.
-        keeper = Keeper::None;
+    // A shape that did not change may show other pixels of a texture that did.
+    const bool whole = std::exchange(texturesUpdated, false) || changed.empty();
+    if (inPart == InPart::AsTheWindowAllows && window->ShowsParts()) {
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
-        Draw(list, windowSize);
-        window->Swap();
-        return;
-    }
-
-    if (window->ShowsParts()) {
-        // The window's own picture is never swapped away, so only what changed is drawn and copied to the screen.
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        if (whole) {
+            // The swap may lose the picture.
+            keeper = Keeper::None;
+            Draw(list, windowSize);
+            return window->Swap();
+        }
         const bool over = std::exchange(keeper, Keeper::Window) == Keeper::Window && keptSize == windowSize;
         keptSize = windowSize;
         if (!over) {
             Draw(list, windowSize);
-            const Engine::Rect whole{{0, 0}, Engine::Vec2(windowSize)};
-            return window->ShowParts({&whole, 1});
+            const Engine::Rect all{{0, 0}, Engine::Vec2(windowSize)};
+            return window->ShowParts({&all, 1});
         }
         Draw(list, windowSize, changed);
         const Engine::Vec2 margin((windowSize - list.size) / 2);
@@ -204,6 +201,7 @@ void GlRenderer::Present(const Engine::DrawList& list, Vec2i windowSize, std::sp
         return window->ShowParts(parts);
     }
 
+    // Every picture goes through the copy, so that none differs from the next in the least bit where both are alike.
     bool over = std::exchange(keeper, Keeper::Target) == Keeper::Target;
     if (kept && kept->Size() == windowSize) {
         kept->Bind();
@@ -211,7 +209,7 @@ void GlRenderer::Present(const Engine::DrawList& list, Vec2i windowSize, std::sp
         kept = std::make_unique<Target>(windowSize);
         over = false;
     }
-    Draw(list, windowSize, over ? changed : std::span<const Engine::Rect>());
+    Draw(list, windowSize, over && !whole ? changed : std::span<const Engine::Rect>());
     kept->Show();
     window->Swap();
 }

@@ -11,7 +11,15 @@ namespace Host {
 /// Draws with OpenGL ES 3. What it makes there ends with the window's context.
 class GlRenderer : public Engine::Renderer {
 public:
-    explicit GlRenderer(std::shared_ptr<GlWindow> window);
+    /// How a picture that changed in part is drawn.
+    enum class InPart {
+        /// Over the window's own picture where the window can show parts of it, or else over a copy.
+        AsTheWindowAllows,
+        /// Over a copy that then replaces the window's picture, as for a window whose picture a swap may lose.
+        OverACopy,
+    };
+
+    explicit GlRenderer(std::shared_ptr<GlWindow> window, InPart inPart = InPart::AsTheWindowAllows);
     ~GlRenderer() override;
 
     Engine::TextureId CreateTexture(Engine::Bitmap bitmap, bool mipmaps) override;
@@ -36,6 +44,7 @@ private:
     void Draw(const Engine::DrawList& list, Engine::Vec2i targetSize, std::span<const Engine::Rect> areas = {});
 
     std::shared_ptr<GlWindow> window;
+    InPart inPart;
     int pictureSizeUniform;
     /// The names that OpenGL knows them by, which it does use twice.
     std::map<Engine::TextureId, unsigned> textures;

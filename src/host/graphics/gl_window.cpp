@@ -68,7 +68,9 @@ GlWindow::GlWindow(Kind kind, Engine::Vec2i size)
         SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
     if (window) context.reset(SDL_GL_CreateContext(window.get()));
     if (!context) ThrowSdlError("No OpenGL ES 3");
-    FindPartialCopy();
+    // SDL draws off screen into an EGL pixel buffer, whose one picture a swap leaves as it is.
+    singlePicture = kind == Kind::Offscreen;
+    if (!singlePicture) FindPartialCopy();
 }
 
 void GlWindow::FindPartialCopy() {
@@ -116,6 +118,8 @@ void GlWindow::Swap() {
 }
 
 void GlWindow::ShowParts(std::span<const Engine::Rect> parts) {
+    // Off screen, that only finishes the picture.
+    if (singlePicture) return Swap();
     for (const Engine::Rect& part : parts) {
         const Engine::Vec2i corner(part.min);
         const Engine::Vec2i size(part.size);

@@ -22,9 +22,9 @@ public:
     void FitDisplay();
     void Show();
     void Swap();
-    /// Whether `ShowParts` is to be had: where the processor draws the pictures, into a window of an X display whose
-    /// driver can copy parts of them onto the screen.
-    bool ShowsParts() const { return copyParts != nullptr; }
+    /// Whether `ShowParts` is to be had: off screen, where the window has a single picture, and where the processor
+    /// draws into a window of an X display whose driver can copy parts of the picture onto the screen.
+    bool ShowsParts() const { return singlePicture || copyParts != nullptr; }
     /// Puts these rectangles of the picture on the screen, in pixels from the bottom left. Unlike `Swap`, it leaves the
     /// picture as it is, to be drawn over.
     void ShowParts(std::span<const Engine::Rect> parts);
@@ -42,6 +42,7 @@ private:
     Owned<SDL_Window> window;
     Owned<void> context;
     std::int64_t picturesShown = 0;
+    bool singlePicture = false;
     /// The display's, and the window's there.
     void* display = nullptr;
     unsigned long drawable = 0;
