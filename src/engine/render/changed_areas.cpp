@@ -121,7 +121,7 @@ private:
     std::vector<Rect> rects;
 };
 
-/// At least as many edits as the shortest script needs: the shapes of one list that the other lacks.
+/// A lower bound on the edits of the shortest script: the shapes of each list that the other lacks.
 int FewestEdits(std::span<const ShapeView> before, std::span<const ShapeView> after) {
     std::vector<std::uint64_t> a;
     std::vector<std::uint64_t> b;

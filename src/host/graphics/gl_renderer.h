@@ -40,7 +40,7 @@ public:
 private:
     class Target;
 
-    /// Into the framebuffer that is bound, as far as the scissor lets it.
+    /// Into the framebuffer that is bound; given areas of the list, only inside them.
     void Draw(const Engine::DrawList& list, Engine::Vec2i targetSize, std::span<const Engine::Rect> areas = {});
 
     std::shared_ptr<GlWindow> window;
