@@ -1,6 +1,9 @@
 #include "host/graphics/gl_renderer.h"
 
+#include <GLES3/gl3.h>
 #include <gmock/gmock.h>
+
+#include "support/moving_picture.h"
 
 namespace Host {
 namespace {
@@ -67,6 +70,36 @@ TEST_F(GlRendererTest, HalfSizeStaysSharpAndFarSmallerTurnsSmooth) {
     ExpectPixel(shot, 16, 4, kBlackPixel);
     ExpectPixel(shot, 17, 4, kWhitePixel);
     for (int x = 0; x < 29; ++x) ExpectPixel(shot, x, 28, {128, 128, 128, 255});
+}
+
+/// What the window shows: an off-screen one keeps a single picture, which a swap leaves as it is.
+Bitmap ReadWindow(Vec2i size) {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    const std::ptrdiff_t rowBytes = std::ptrdiff_t{4} * size.x;
+    Bitmap bitmap{size, std::vector<std::uint8_t>(rowBytes * size.y)};
+    glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
+    const auto row = [&](int y) { return bitmap.pixels.begin() + y * rowBytes; };
+    for (int y = 0; y < size.y / 2; ++y) std::swap_ranges(row(y), row(y + 1), row(size.y - 1 - y));
+    return bitmap;
+}
+
+TEST(GlRendererInPart, ShowsWhatAWholeRepaintWouldFrameByFrame) {
+    constexpr Vec2i kWindow{40, 36};
+    for (const GlRenderer::InPart inPart : {GlRenderer::InPart::AsTheWindowAllows, GlRenderer::InPart::OverACopy}) {
+        const auto window = std::make_shared<GlWindow>(GlWindow::Kind::Offscreen, kWindow);
+        EXPECT_TRUE(window->ShowsParts()) << "an off-screen window has a single picture";
+        GlRenderer renderer{window, inPart};
+        // The window's pixels may differ a little from those of a picture captured off screen.
+        std::vector<Bitmap> whole;
+        Testing::PresentMovingPicture(renderer, kWindow, false,
+                                      [&](int, const DrawList&) { whole.push_back(ReadWindow(kWindow)); });
+        std::size_t shown = 0;
+        const int partial = Testing::PresentMovingPicture(renderer, kWindow, true, [&](int frame, const DrawList&) {
+            ASSERT_LT(shown, whole.size());
+            EXPECT_EQ(ReadWindow(kWindow).pixels, whole[shown++].pixels) << "frame " << frame;
+        });
+        EXPECT_GE(partial, 7);
+    }
 }
 
 }  // namespace

@@ -42,8 +42,9 @@ Engine::TextureId FakeRenderer::CreateTexture(Engine::Bitmap bitmap, bool) {
     return lastTexture;
 }
 
-void FakeRenderer::Present(const Engine::DrawList& list, Engine::Vec2i) {
+void FakeRenderer::Present(const Engine::DrawList& list, Engine::Vec2i, std::span<const Engine::Rect> areas) {
     presented = list;
+    changed.assign(areas.begin(), areas.end());
     ++presents;
 }
 

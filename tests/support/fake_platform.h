@@ -46,13 +46,15 @@ struct FakeRenderer : Engine::Renderer {
     std::map<Engine::TextureId, Engine::Vec2i> textures;
     Engine::TextureId lastTexture = Engine::kNoTexture;
     Engine::DrawList presented;
+    /// Where the presented list differs from the one before it; none when all may.
+    std::vector<Engine::Rect> changed;
     Engine::DrawList captured;
     int presents = 0;
 
     Engine::TextureId CreateTexture(Engine::Bitmap bitmap, bool mipmaps) override;
     void UpdateTexture(Engine::TextureId, Engine::Vec2i, const Engine::Bitmap&) override {}
     void DestroyTexture(Engine::TextureId texture) override { textures.erase(texture); }
-    void Present(const Engine::DrawList& list, Engine::Vec2i windowSize) override;
+    void Present(const Engine::DrawList& list, Engine::Vec2i windowSize, std::span<const Engine::Rect> areas) override;
     Engine::Bitmap Capture(const Engine::DrawList& list) override;
 };
 

@@ -26,6 +26,8 @@ constexpr std::array kMeasures = std::to_array<Measure>({
     {"list", "Scrolling through the level list", Bench::MeasureLevelList},
     {"load", "Loading the largest map", Bench::MeasureMapLoad},
     {"still", "Share of a core for a still screen", Bench::MeasureStillScreens},
+    {"moving", "Share of a core for a screen where little moves, in a window on the desktop",
+     Bench::MeasureMovingScreens},
     {"start", "The first frame", Bench::MeasureFirstFrame},
     {"memory", "Resident memory", Bench::MeasureMemory},
     {"switch", "Resident memory over 200 scene switches", Bench::MeasureGrowth},

@@ -8,6 +8,7 @@ void MeasureDrops();
 void MeasureLevelList();
 void MeasureMapLoad();
 void MeasureStillScreens();
+void MeasureMovingScreens();
 void MeasureFirstFrame();
 void MeasureMemory();
 void MeasureGrowth();

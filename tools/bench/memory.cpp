@@ -49,7 +49,7 @@ void MeasureMemory() {
     const Engine::Vertex corner{.color = {255, 255, 255, 255}};
     Engine::DrawList triangle{.size = kWindowSize, .vertices = {3, corner}, .shapes = {{Engine::kNoTexture, 0, 3}}};
     triangle.vertices[1].position.x = triangle.vertices[2].position.y = 100;
-    rig.renderer->Present(triangle, kWindowSize);
+    rig.renderer->Present(triangle, kWindowSize, {});
     Report("more than that for drawing one triangle", ResidentMegabytes() - empty, "MB");
 
     rig.StartAtHome();

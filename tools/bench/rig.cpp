@@ -46,11 +46,12 @@ Rig::Rig(std::shared_ptr<Host::GlWindow> opened)
     };
 }
 
-void Rig::StartAtHome() {
+void Rig::StartAtHome(const std::function<void()>& prepare) {
     game.Start();
     renderer->draws = false;
     StepUntil([] { return LocalSaveLoadManager::Get<IngameSaveData>() != nullptr; });
     Drive::SkipLessonsAndReward();
+    if (prepare) prepare();
     OtherModules::CommandSystem::CommandManager::Instance()->DoCommand("mq");
     // The consent dialog.
     StepUntil([] { return Drive::WayPastObstacle().has_value(); });

@@ -26,8 +26,9 @@ public:
 
     explicit Rig(std::shared_ptr<Host::GlWindow> window = OpenWindow());
 
-    /// As a player who has had every lesson and today's reward, and has unlocked everything.
-    void StartAtHome();
+    /// As a player who has had every lesson and today's reward, and has unlocked everything. `prepare` may then change
+    /// the saves before the first scene reads them.
+    void StartAtHome(const std::function<void()>& prepare = {});
     /// The levels are given by their place in the normal list.
     static int LargestLevel();
     static std::string MapOf(int level);

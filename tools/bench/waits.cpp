@@ -3,16 +3,30 @@
 
 #include "bench/measures.h"
 #include "bench/rig.h"
+#include "drive/obstacles.h"
 #include "drive/player.h"
+#include "game/data/saves/daily/daily_reward_save_data.h"
 #include "game/shell/scenes/scene_loader.h"
 
 namespace Bench {
 namespace {
 
-void ReportIdling(Rig& rig, std::string_view where) {
+constexpr double kLargestMovingShare = 30;
+
+void ReportIdling(Rig& rig, std::string_view where, double limit = 2) {
     Cost cost;
     rig.Idle([&] { cost = Cost::Of([] { std::this_thread::sleep_for(std::chrono::seconds(3)); }); });
-    Report(where, 100 * cost.allThreads / cost.elapsed, "%", 2);
+    Report(where, 100 * cost.allThreads / cost.elapsed, "%", limit);
+}
+
+/// A real window, as a player has it, where one is to be had.
+std::shared_ptr<Host::GlWindow> OpenDesktopWindow() {
+    try {
+        return std::make_shared<Host::GlWindow>(Host::GlWindow::Kind::Desktop, kWindowSize);
+    } catch (const std::runtime_error& error) {
+        fmt::print("  {}: run it on a desktop, or under xvfb-run\n", error.what());
+        return nullptr;
+    }
 }
 
 }  // namespace
@@ -23,6 +37,26 @@ void MeasureStillScreens() {
     ReportIdling(rig, "at home");
     rig.OpenLevel(Rig::LargestLevel());
     ReportIdling(rig, "on the largest map");
+}
+
+void MeasureMovingScreens() {
+    {
+        const auto window = OpenDesktopWindow();
+        if (!window) return;
+        Rig rig(window);
+        rig.game.Start();
+        rig.StepUntil([] { return Drive::WayPastObstacle().has_value(); });
+        // Until the level behind it has loaded.
+        rig.game.Wait(3);
+        ReportIdling(rig, "the privacy dialog over the first level and its lesson", kLargestMovingShare);
+        rig.game.Tap(*Drive::WayPastObstacle());
+        rig.game.Wait(1);
+        ReportIdling(rig, "the lesson's pulsing hand", kLargestMovingShare);
+    }
+    Rig rig(OpenDesktopWindow());
+    rig.StartAtHome(
+        [] { Mosaiq::Saved<Mosaiq::DailyRewardFeatureSaveData>().DailyRewardStates().front()->SetIsClaimed(false); });
+    ReportIdling(rig, "at home, under the daily reward's glowing first day", kLargestMovingShare);
 }
 
 void MeasureMapLoad() {

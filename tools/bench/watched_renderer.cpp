@@ -15,10 +15,11 @@ Engine::TextureId WatchedRenderer::CreateTexture(Engine::Bitmap bitmap, bool mip
     return texture;
 }
 
-void WatchedRenderer::Present(const Engine::DrawList& list, Engine::Vec2i windowSize) {
+void WatchedRenderer::Present(const Engine::DrawList& list, Engine::Vec2i windowSize,
+                              std::span<const Engine::Rect> changed) {
     if (!draws) return;
     drawing = Cost::Of([&] {
-        GlRenderer::Present(list, windowSize);
+        GlRenderer::Present(list, windowSize, changed);
         glFinish();
         shown = list;
     });

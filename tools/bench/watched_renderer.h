@@ -20,7 +20,8 @@ public:
     explicit WatchedRenderer(const std::shared_ptr<Host::GlWindow>& window);
 
     Engine::TextureId CreateTexture(Engine::Bitmap bitmap, bool mipmaps) override;
-    void Present(const Engine::DrawList& list, Engine::Vec2i windowSize) override;
+    void Present(const Engine::DrawList& list, Engine::Vec2i windowSize,
+                 std::span<const Engine::Rect> changed) override;
 
     /// The last picture again, straight to OpenGL.
     void PresentPlainly();

@@ -27,7 +27,7 @@ void LazyRenderer::DestroyTexture(TextureId texture) {
     if (auto known = textures.extract(texture)) DropUpload(known.mapped());
 }
 
-void LazyRenderer::Present(const Engine::DrawList& list, Engine::Vec2i windowSize) {
+void LazyRenderer::Present(const Engine::DrawList& list, Engine::Vec2i windowSize, std::span<const Engine::Rect>) {
     shown = list;
     shownWindowSize = windowSize;
 }

@@ -13,7 +13,8 @@ public:
     Engine::TextureId CreateTexture(Engine::Bitmap bitmap, bool mipmaps) override;
     void UpdateTexture(Engine::TextureId texture, Engine::Vec2i topLeft, const Engine::Bitmap& patch) override;
     void DestroyTexture(Engine::TextureId texture) override;
-    void Present(const Engine::DrawList& list, Engine::Vec2i windowSize) override;
+    void Present(const Engine::DrawList& list, Engine::Vec2i windowSize,
+                 std::span<const Engine::Rect> changed) override;
     Engine::Bitmap Capture(const Engine::DrawList& list) override { return Draw(list, list.size); }
 
     /// The frame that was presented last.

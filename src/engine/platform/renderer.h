@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "engine/platform/bitmap.h"
 #include "engine/platform/draw_list.h"
 
@@ -15,8 +17,9 @@ public:
     virtual void UpdateTexture(TextureId texture, Vec2i topLeft, const Bitmap& patch) = 0;
     virtual void DestroyTexture(TextureId texture) = 0;
 
-    /// Shows the list in the middle of a window of this size, whose margins take the list's background.
-    virtual void Present(const DrawList& list, Vec2i windowSize) = 0;
+    /// Shows the list in the middle of a window of this size, whose margins take the list's background. Only the pixels
+    /// of the list inside `changed` differ from the list that was presented last; with none given, any may.
+    virtual void Present(const DrawList& list, Vec2i windowSize, std::span<const Rect> changed) = 0;
     /// Draws the list off screen.
     virtual Bitmap Capture(const DrawList& list) = 0;
 };

@@ -7,6 +7,7 @@
 #include "engine/core/log.h"
 #include "engine/platform/platform.h"
 #include "engine/render/camera.h"
+#include "engine/render/changed_areas.h"
 #include "engine/render/font.h"
 #include "engine/ui/graphic.h"
 
@@ -64,11 +65,17 @@ void DrawFrame(bool force) {
     frames.next.size = Screen::Size();
     frames.next.background = camera ? camera->background : kBlack;
     frames.painter.Paint(nullptr, frames.next);
-    if (!force && frames.next == frames.shown && frames.windowSize == Screen::WindowSize()) return;
+    const bool sameWindow = frames.windowSize == Screen::WindowSize();
+    if (!force && sameWindow && frames.next == frames.shown) return;
 
+    std::optional<std::vector<Rect>> changed;
+    if (!force && sameWindow) changed = ChangedAreas(frames.shown, frames.next);
     std::swap(frames.shown, frames.next);
     frames.windowSize = Screen::WindowSize();
-    Platform::Current().renderer->Present(frames.shown, frames.windowSize);
+    // When only what lies outside the picture changed, the window already shows it.
+    if (changed && changed->empty()) return;
+    Platform::Current().renderer->Present(frames.shown, frames.windowSize,
+                                          changed ? std::span<const Rect>(*changed) : std::span<const Rect>());
 }
 
 }  // namespace Engine::Internal

@@ -35,8 +35,9 @@ std::size_t LastBatchUnder(const Box& box, const std::vector<std::vector<Box>>& 
 
 }  // namespace
 
-std::vector<Batch> SortIntoBatches(const Engine::DrawList& list) {
-    const Box picture{{0, 0}, list.size};
+std::vector<Batch> SortIntoBatches(const Engine::DrawList& list, const std::optional<Engine::Rect>& within) {
+    Box picture{{0, 0}, list.size};
+    if (within) picture = {glm::max(picture.min, within->min), glm::min(picture.max, within->Max())};
     std::vector<Batch> batches;
     std::vector<std::vector<Box>> boxesByBatch;
     for (const Engine::Shape& shape : list.shapes) {

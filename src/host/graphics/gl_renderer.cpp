@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstddef>
 #include <stdexcept>
+#include <utility>
+#include <vector>
 
 #include <GLES3/gl3.h>
 #include <fmt/core.h>
@@ -86,10 +88,12 @@ GLuint Upload(const Bitmap& bitmap, bool mipmaps) {
     return name;
 }
 
-/// Takes the drawing in place of the window for as long as it lives.
-class OffscreenTarget {
+}  // namespace
+
+/// Takes the drawing in place of the window from when it is made or bound until the window is bound again.
+class GlRenderer::Target {
 public:
-    explicit OffscreenTarget(Vec2i size) : size(size) {
+    explicit Target(Vec2i size) : size(size) {
         CheckSize(size, GL_MAX_RENDERBUFFER_SIZE);
         glGenRenderbuffers(1, &pixels);
         glBindRenderbuffer(GL_RENDERBUFFER, pixels);
@@ -98,9 +102,22 @@ public:
         glBindFramebuffer(GL_FRAMEBUFFER, target);
         glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, pixels);
     }
-    ~OffscreenTarget() {
+    ~Target() {
         glDeleteFramebuffers(1, &target);
         glDeleteRenderbuffers(1, &pixels);
+    }
+    Target(const Target&) = delete;
+    Target& operator=(const Target&) = delete;
+
+    Vec2i Size() const { return size; }
+    void Bind() const { glBindFramebuffer(GL_FRAMEBUFFER, target); }
+
+    /// Copies the picture into the window, and binds that.
+    void Show() const {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, target);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+        glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
     }
 
     Bitmap Read() const {
@@ -122,9 +139,7 @@ private:
     GLuint target = 0;
 };
 
-}  // namespace
-
-GlRenderer::GlRenderer(std::shared_ptr<GlWindow> window) : window(std::move(window)) {
+GlRenderer::GlRenderer(std::shared_ptr<GlWindow> window, InPart inPart) : window(std::move(window)), inPart(inPart) {
     const GLuint program = LinkProgram(kVertexShader, kFragmentShader);
     glUseProgram(program);
     pictureSizeUniform = glGetUniformLocation(program, "pictureSize");
@@ -142,6 +157,8 @@ GlRenderer::GlRenderer(std::shared_ptr<GlWindow> window) : window(std::move(wind
     textures[Engine::kNoTexture] = Upload({{1, 1}, {255, 255, 255, 255}}, false);
 }
 
+GlRenderer::~GlRenderer() = default;
+
 Engine::TextureId GlRenderer::CreateTexture(Bitmap bitmap, bool mipmaps) {
     const GLuint name = Upload(bitmap, mipmaps);
     textures[++lastTexture] = name;
@@ -152,40 +169,98 @@ void GlRenderer::UpdateTexture(Engine::TextureId texture, Vec2i topLeft, const B
     glBindTexture(GL_TEXTURE_2D, textures.at(texture));
     glTexSubImage2D(GL_TEXTURE_2D, 0, topLeft.x, topLeft.y, patch.size.x, patch.size.y, GL_RGBA, GL_UNSIGNED_BYTE,
                     patch.pixels.data());
+    texturesUpdated = true;
 }
 
 void GlRenderer::DestroyTexture(Engine::TextureId texture) {
     if (const auto known = textures.extract(texture)) glDeleteTextures(1, &known.mapped());
 }
 
-void GlRenderer::Present(const Engine::DrawList& list, Vec2i windowSize) {
-    Draw(list, windowSize);
+void GlRenderer::Present(const Engine::DrawList& list, Vec2i windowSize, std::span<const Engine::Rect> changed) {
+    // A shape that did not change may show other pixels of a texture that did.
+    const bool whole = std::exchange(texturesUpdated, false) || changed.empty();
+    if (inPart == InPart::AsTheWindowAllows && window->ShowsParts()) {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        if (whole) {
+            // The swap may lose the picture.
+            keeper = Keeper::None;
+            Draw(list, windowSize);
+            return window->Swap();
+        }
+        const bool over = std::exchange(keeper, Keeper::Window) == Keeper::Window && keptSize == windowSize;
+        keptSize = windowSize;
+        if (!over) {
+            Draw(list, windowSize);
+            const Engine::Rect all{{0, 0}, Engine::Vec2(windowSize)};
+            return window->ShowParts({&all, 1});
+        }
+        Draw(list, windowSize, changed);
+        const Engine::Vec2 margin((windowSize - list.size) / 2);
+        std::vector<Engine::Rect> parts(changed.begin(), changed.end());
+        for (Engine::Rect& part : parts) part.min += margin;
+        return window->ShowParts(parts);
+    }
+
+    // Every picture goes through the copy, so that none differs from the next in the least bit where both are alike.
+    bool over = std::exchange(keeper, Keeper::Target) == Keeper::Target;
+    if (kept && kept->Size() == windowSize) {
+        kept->Bind();
+    } else {
+        kept = std::make_unique<Target>(windowSize);
+        over = false;
+    }
+    Draw(list, windowSize, over && !whole ? changed : std::span<const Engine::Rect>());
+    kept->Show();
     window->Swap();
 }
 
 Bitmap GlRenderer::CaptureWindow(const Engine::DrawList& list, Vec2i windowSize) {
-    const OffscreenTarget target(windowSize);
+    const Target target(windowSize);
     Draw(list, windowSize);
     return target.Read();
 }
 
-void GlRenderer::Draw(const Engine::DrawList& list, Vec2i targetSize) {
-    const Engine::Color& ground = list.background;
-    glClearColor(ground.r * ground.a, ground.g * ground.a, ground.b * ground.a, ground.a);
-    glClear(GL_COLOR_BUFFER_BIT);
+void GlRenderer::Draw(const Engine::DrawList& list, Vec2i targetSize, std::span<const Engine::Rect> areas) {
     const Vec2i margin = (targetSize - list.size) / 2;
     glViewport(margin.x, margin.y, list.size.x, list.size.y);
     glUniform2f(pictureSizeUniform, static_cast<float>(list.size.x), static_cast<float>(list.size.y));
-
     FillBuffer(GL_ARRAY_BUFFER, list.vertices);
-    for (const Batch& batch : SortIntoBatches(list)) {
-        const auto texture = textures.find(batch.texture);
-        if (texture == textures.end()) continue;
-        glBindTexture(GL_TEXTURE_2D, texture->second);
-        FillBuffer(GL_ELEMENT_ARRAY_BUFFER, batch.indices);
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indices.size()), GL_UNSIGNED_INT, nullptr);
-        ++drawCalls;
+    // A shape outside every area would only be cut away.
+    std::optional<Engine::Rect> within;
+    for (const Engine::Rect& area : areas) {
+        within =
+            within ? Engine::Rect::Between(glm::min(within->min, area.min), glm::max(within->Max(), area.Max())) : area;
     }
+    const std::vector<Batch> batches = SortIntoBatches(list, within);
+    std::vector<std::uint32_t> indices;
+    for (const Batch& batch : batches) indices.insert(indices.end(), batch.indices.begin(), batch.indices.end());
+    FillBuffer(GL_ELEMENT_ARRAY_BUFFER, indices);
+
+    const auto paint = [&] {
+        const Engine::Color& ground = list.background;
+        glClearColor(ground.r * ground.a, ground.g * ground.a, ground.b * ground.a, ground.a);
+        glClear(GL_COLOR_BUFFER_BIT);
+        std::size_t first = 0;
+        for (const Batch& batch : batches) {
+            const std::size_t count = batch.indices.size();
+            const auto texture = textures.find(batch.texture);
+            if (texture != textures.end()) {
+                glBindTexture(GL_TEXTURE_2D, texture->second);
+                glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT,
+                               reinterpret_cast<void*>(first * sizeof(std::uint32_t)));
+                ++drawCalls;
+            }
+            first += count;
+        }
+    };
+    if (areas.empty()) return paint();
+    glEnable(GL_SCISSOR_TEST);
+    for (const Engine::Rect& area : areas) {
+        const Vec2i corner = Vec2i(area.min) + margin;
+        glScissor(corner.x, corner.y, static_cast<GLsizei>(area.size.x), static_cast<GLsizei>(area.size.y));
+        paint();
+    }
+    glDisable(GL_SCISSOR_TEST);
 }
 
 }  // namespace Host

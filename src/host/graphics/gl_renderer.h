@@ -11,13 +11,25 @@ namespace Host {
 /// Draws with OpenGL ES 3. What it makes there ends with the window's context.
 class GlRenderer : public Engine::Renderer {
 public:
-    explicit GlRenderer(std::shared_ptr<GlWindow> window);
+    /// How a picture that changed in part is drawn.
+    enum class InPart {
+        /// Over the window's own picture where the window can show parts of it, or else over a copy.
+        AsTheWindowAllows,
+        /// Over a copy that then replaces the window's picture, as for a window whose picture a swap may lose.
+        OverACopy,
+    };
+
+    explicit GlRenderer(std::shared_ptr<GlWindow> window, InPart inPart = InPart::AsTheWindowAllows);
+    ~GlRenderer() override;
 
     Engine::TextureId CreateTexture(Engine::Bitmap bitmap, bool mipmaps) override;
     void UpdateTexture(Engine::TextureId texture, Engine::Vec2i topLeft, const Engine::Bitmap& patch) override;
     void DestroyTexture(Engine::TextureId texture) override;
 
-    void Present(const Engine::DrawList& list, Engine::Vec2i windowSize) override;
+    /// Only the changes are drawn, over the last picture: the window's own where it can show parts of it, or else a
+    /// copy that then replaces the window's picture.
+    void Present(const Engine::DrawList& list, Engine::Vec2i windowSize,
+                 std::span<const Engine::Rect> changed) override;
     Engine::Bitmap Capture(const Engine::DrawList& list) override { return CaptureWindow(list, list.size); }
     /// What `Present` would show.
     Engine::Bitmap CaptureWindow(const Engine::DrawList& list, Engine::Vec2i windowSize);
@@ -26,13 +38,26 @@ public:
     std::int64_t DrawCalls() const { return drawCalls; }
 
 private:
-    void Draw(const Engine::DrawList& list, Engine::Vec2i targetSize);
+    class Target;
+
+    /// Into the framebuffer that is bound; given areas of the list, only inside them.
+    void Draw(const Engine::DrawList& list, Engine::Vec2i targetSize, std::span<const Engine::Rect> areas = {});
 
     std::shared_ptr<GlWindow> window;
+    InPart inPart;
     int pictureSizeUniform;
     /// The names that OpenGL knows them by, which it does use twice.
     std::map<Engine::TextureId, unsigned> textures;
     Engine::TextureId lastTexture = Engine::kNoTexture;
+    /// Where the picture that was presented last can still be drawn over.
+    enum class Keeper { None, Target, Window };
+    Keeper keeper = Keeper::None;
+    /// Of the window, for `Keeper::Window`.
+    Engine::Vec2i keptSize;
+    /// A copy of the window's picture, for a window that cannot show parts of its own.
+    std::unique_ptr<Target> kept;
+    /// Since the last picture: a shape that did not change may show other pixels.
+    bool texturesUpdated = false;
     std::int64_t drawCalls = 0;
 };
 

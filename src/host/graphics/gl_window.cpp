@@ -2,10 +2,14 @@
 
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 #include <SDL.h>
 
 #include "engine/app/app.h"
+
+// Last, since the X headers' macros take common words.
+#include <SDL_syswm.h>
 
 #ifdef __SANITIZE_ADDRESS__
 // Keeps the graphics driver loaded. Once it is gone, the leak checker blames us for all that its globals held.
@@ -39,6 +43,14 @@ SdlSubsystem StartVideo(GlWindow::Kind kind) {
     return {SDL_INIT_VIDEO, offscreen ? "Cannot draw off screen" : "No display"};
 }
 
+/// Mesa's word for whether a graphics card draws.
+constexpr int kRendererAccelerated = 0x8186;
+
+template <class Function>
+Function* Find(const char* name) {
+    return reinterpret_cast<Function*>(SDL_GL_GetProcAddress(name));
+}
+
 }  // namespace
 
 GlWindow::GlWindow(Kind kind, Engine::Vec2i size)
@@ -56,6 +68,31 @@ GlWindow::GlWindow(Kind kind, Engine::Vec2i size)
         SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
     if (window) context.reset(SDL_GL_CreateContext(window.get()));
     if (!context) ThrowSdlError("No OpenGL ES 3");
+    // SDL draws off screen into an EGL pixel buffer, whose one picture a swap leaves as it is.
+    singlePicture = kind == Kind::Offscreen;
+    if (!singlePicture) FindPartialCopy();
+}
+
+void GlWindow::FindPartialCopy() {
+    SDL_SysWMinfo system;
+    SDL_VERSION(&system.version);
+    if (!SDL_GetWindowWMInfo(window.get(), &system) || system.subsystem != SDL_SYSWM_X11) return;
+    // SDL may have made the context with EGL instead.
+    auto* const currentContext = Find<void*()>("glXGetCurrentContext");
+    auto* const extensions = Find<const char*(Display*, int)>("glXQueryExtensionsString");
+    auto* const rendererFact = Find<int(int, unsigned*)>("glXQueryCurrentRendererIntegerMESA");
+    if (!currentContext || !currentContext() || !extensions || !rendererFact) return;
+    Display* const server = system.info.x11.display;
+    const std::string_view known = extensions(server, DefaultScreen(server));
+    unsigned accelerated = 1;
+    if (known.find("GLX_MESA_copy_sub_buffer") == std::string_view::npos ||
+        known.find("GLX_MESA_query_renderer") == std::string_view::npos ||
+        !rendererFact(kRendererAccelerated, &accelerated) || accelerated) {
+        return;
+    }
+    display = server;
+    drawable = system.info.x11.window;
+    copyParts = reinterpret_cast<decltype(copyParts)>(SDL_GL_GetProcAddress("glXCopySubBufferMESA"));
 }
 
 void GlWindow::FitDisplay() {
@@ -77,6 +114,17 @@ void GlWindow::Show() {
 
 void GlWindow::Swap() {
     SDL_GL_SwapWindow(window.get());
+    ++picturesShown;
+}
+
+void GlWindow::ShowParts(std::span<const Engine::Rect> parts) {
+    // Off screen, that only finishes the picture.
+    if (singlePicture) return Swap();
+    for (const Engine::Rect& part : parts) {
+        const Engine::Vec2i corner(part.min);
+        const Engine::Vec2i size(part.size);
+        copyParts(display, drawable, corner.x, corner.y, size.x, size.y);
+    }
     ++picturesShown;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 
 #include "engine/core/math.h"
 #include "host/sdl.h"
@@ -21,6 +22,12 @@ public:
     void FitDisplay();
     void Show();
     void Swap();
+    /// Whether `ShowParts` is to be had: off screen, where the window has a single picture, and where the processor
+    /// draws into a window of an X display whose driver can copy parts of the picture onto the screen.
+    bool ShowsParts() const { return singlePicture || copyParts != nullptr; }
+    /// Puts these rectangles of the picture on the screen, in pixels from the bottom left. Unlike `Swap`, it leaves the
+    /// picture as it is, to be drawn over.
+    void ShowParts(std::span<const Engine::Rect> parts);
     std::int64_t PicturesShown() const { return picturesShown; }
 
     /// As the system counts, and reports the mouse.
@@ -29,10 +36,17 @@ public:
     Engine::Vec2i SizeInPixels() const;
 
 private:
+    void FindPartialCopy();
+
     SdlSubsystem video;
     Owned<SDL_Window> window;
     Owned<void> context;
     std::int64_t picturesShown = 0;
+    bool singlePicture = false;
+    /// The display's, and the window's there.
+    void* display = nullptr;
+    unsigned long drawable = 0;
+    void (*copyParts)(void* display, unsigned long drawable, int x, int y, int width, int height) = nullptr;
 };
 
 }  // namespace Host

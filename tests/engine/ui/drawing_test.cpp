@@ -187,16 +187,26 @@ TEST_F(Drawing, SortingOrdersComeBeforeTheHierarchy) {
     EXPECT_EQ(names(), "Sunk Screen Lifted Inside Plain Overlay ");
 }
 
-TEST_F(Drawing, AFrameLikeTheLastIsNotPresented) {
+TEST_F(Drawing, AFrameLikeTheLastIsNotPresentedAndOneThatDiffersSaysWhere) {
     auto& label = Box(screen, {{0, 0}, {200, 100}}).Add<Label>("12", 20, kBlack);
     Step(5);
     EXPECT_EQ(fake.renderer->presents, 1);
+    EXPECT_THAT(fake.renderer->changed, testing::IsEmpty()) << "the first picture is all new";
     label.text = "13";
     Step(5);
     EXPECT_EQ(fake.renderer->presents, 2);
+    ASSERT_EQ(fake.renderer->changed.size(), 1U);
+    const Rect digit = fake.renderer->changed[0];
+    const DrawList& list = fake.renderer->presented;
+    ASSERT_EQ(list.shapes.size(), 2U);
+    const Rect first = BoundsOf(list, &Vertex::position, 0);
+    const Rect second = BoundsOf(list, &Vertex::position, 1);
+    EXPECT_GT(digit.min.x, first.Centre().x) << "only the second digit changed";
+    EXPECT_TRUE(digit.Contains(second.min) && digit.Contains(second.Max()));
     app->Redraw();
     Step(5);
     EXPECT_EQ(fake.renderer->presents, 3);
+    EXPECT_THAT(fake.renderer->changed, testing::IsEmpty()) << "a redraw that was asked for is whole";
 }
 
 TEST_F(Drawing, AGraphicThatThrowsDoesNotHideTheOthers) {
