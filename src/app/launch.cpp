@@ -12,9 +12,14 @@
 namespace Launcher {
 namespace {
 
-/// The assets lie beside the program's folder, with a list of all their files.
+/// The assets lie beside the program's folder.
+std::filesystem::path AssetFolder() {
+    return (Host::ExecutableFolder() / "../assets").lexically_normal();
+}
+
+/// With a list of all their files.
 std::filesystem::path FindAssets() {
-    auto folder = (Host::ExecutableFolder() / "../assets").lexically_normal();
+    auto folder = AssetFolder();
     const auto require = [&folder](const std::string& name) {
         auto file = folder / name;
         if (!std::filesystem::is_regular_file(file)) throw std::runtime_error("Missing asset " + file.string());
@@ -26,6 +31,12 @@ std::filesystem::path FindAssets() {
 }
 
 }  // namespace
+
+std::shared_ptr<Host::SdlCodecs> ReadAhead(const std::string& asset) {
+    auto codecs = std::make_shared<Host::SdlCodecs>();
+    codecs->ReadAhead(AssetFolder() / asset);
+    return codecs;
+}
 
 std::unique_ptr<Engine::Application> Launch(const Options& options, const Machine& machine,
                                             const std::function<Engine::GameDefinition()>& defineGame) {
@@ -39,7 +50,7 @@ std::unique_ptr<Engine::Application> Launch(const Options& options, const Machin
                               .device = machine.device,
                               .preferences = std::make_shared<Host::SqlitePreferences>(dataFolder),
                               .renderer = machine.renderer,
-                              .codecs = std::make_shared<Host::SdlCodecs>(),
+                              .codecs = machine.codecs ? machine.codecs : std::make_shared<Host::SdlCodecs>(),
                               .audio = machine.openAudio()};
     auto app = std::make_unique<Engine::Application>(
         std::move(platform), Engine::Application::Settings{.windowSize = machine.windowSize, .seed = machine.seed});

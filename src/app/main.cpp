@@ -12,6 +12,7 @@
 namespace {
 
 void Play(const Launcher::Options& options) {
+    auto codecs = Launcher::ReadAhead(Mosaiq::kFirstFrameSheet);
     const auto window = std::make_shared<Host::GlWindow>(
         Host::GlWindow::Kind::Desktop, options.windowSize.value_or(Launcher::Options::kDefaultWindowSize));
     if (!options.windowSize) window->FitDisplay();
@@ -20,6 +21,7 @@ void Play(const Launcher::Options& options) {
     const Launcher::Machine desktop{.device = std::make_shared<Host::DesktopDevice>(!options.offline),
                                     .renderer = std::make_shared<Host::GlRenderer>(window),
                                     .openAudio = Host::OpenAudio,
+                                    .codecs = std::move(codecs),
                                     .windowSize = window->SizeInPixels(),
                                     .seed = std::uniform_int_distribution<std::uint64_t>()(entropy)};
     const auto app = Launcher::Launch(options, desktop, Mosaiq::DefineGame);

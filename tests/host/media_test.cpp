@@ -46,6 +46,26 @@ TEST_F(MediaTest, ADamagedFileIsAnErrorThatNamesIt) {
     }
 }
 
+TEST_F(MediaTest, AnImageReadAheadServesItsFirstReadOnlyAndFailsAsThatReadWould) {
+    const auto write = [this](Bytes pixels) {
+        const auto surface =
+            Own(SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), 1, 1, 32, 4, SDL_PIXELFORMAT_RGBA32));
+        IMG_SavePNG(surface.get(), file.c_str());
+    };
+    write({10, 20, 30, 255});
+    codecs.ReadAhead(file);
+    const Engine::Bitmap ahead = codecs.ReadImage(file);
+    write({40, 50, 60, 255});
+    EXPECT_EQ(ahead.pixels, (Bytes{10, 20, 30, 255}));
+    EXPECT_EQ(codecs.ReadImage(file).pixels, (Bytes{40, 50, 60, 255}));
+
+    const std::filesystem::path missing = folder.Path() / "missing";
+    codecs.ReadAhead(missing);
+    EXPECT_THAT([&] { codecs.ReadImage(missing); },
+                testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr(missing.string())));
+    EXPECT_THAT([&] { codecs.ReadImage(missing); }, testing::Throws<std::runtime_error>());
+}
+
 TEST_F(MediaTest, GlyphsStandOnTheBaselineAndPairsAreKerned) {
     const auto font = codecs.ReadFont(std::filesystem::directory_iterator(assets / "fonts")->path());
     EXPECT_LT(font->Advance(U'A', U'V'), font->Advance(U'A', 0) - 0.01F);

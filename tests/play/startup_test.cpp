@@ -1,4 +1,5 @@
 #include "engine/app/app.h"
+#include "engine/assets/assets.h"
 #include "engine/core/files.h"
 #include "engine/core/prefs.h"
 #include "engine/platform/platform.h"
@@ -7,6 +8,8 @@
 #include "game/shell/scenes/scene_loader.h"
 #include "game/shell/settings/setting_popup.h"
 #include "game/shell/tutorial/tutorial_ui.h"
+#include "game/startup/game.h"
+#include "host/media/sdl_codecs.h"
 #include "modules/console/command_manager.h"
 #include "modules/tutorial/step_kinds.h"
 #include "modules/tutorial/tutorial_config.h"
@@ -51,6 +54,21 @@ TEST_F(StartUp, TheFirstLaunchFillsTheBarAndOpensLevelOneAndTheNextGoesHome) {
     EXPECT_THAT(TrackedEvents("product"), testing::Contains("level_start"));
     RestartToHome();
     EXPECT_THAT(LoadedScenes(), ElementsAre(kHomeScene));
+}
+
+TEST_F(StartUp, TheSheetReadAheadIsTheFirstImageThatTheLoadingScreenReads) {
+    struct Recording : Host::SdlCodecs {
+        std::vector<std::filesystem::path> images;
+        Engine::Bitmap ReadImage(const std::filesystem::path& file) override {
+            images.push_back(file);
+            return SdlCodecs::ReadImage(file);
+        }
+    };
+    const auto codecs = std::make_shared<Recording>();
+    game.equip = [&](Launcher::Machine& machine) { machine.codecs = codecs; };
+    game.Start();
+    ASSERT_FALSE(codecs->images.empty());
+    EXPECT_EQ(codecs->images.front(), Engine::Assets::File(kFirstFrameSheet));
 }
 
 TEST_F(StartUp, MalformedGameDataEndsTheGameWithTheFilesNameAndTouchesNoSave) {

@@ -7,6 +7,7 @@
 #include "drive/player.h"
 #include "game/data/saves/daily/daily_reward_save_data.h"
 #include "game/shell/scenes/scene_loader.h"
+#include "game/startup/game.h"
 
 namespace Bench {
 namespace {
@@ -79,9 +80,15 @@ void MeasureMapLoad() {
 }
 
 void MeasureFirstFrame() {
+    // As the game starts.
+    auto codecs = Launcher::ReadAhead(Mosaiq::kFirstFrameSheet);
     const auto window = OpenWindow();
     const Cost opening = Cost::SinceStart();
     Rig rig(window);
+    rig.game.equip = [equip = rig.game.equip, &codecs](Launcher::Machine& machine) {
+        equip(machine);
+        machine.codecs = codecs;
+    };
     Cost start;
     rig.game.aroundFrame = [&](const Engine::Action& frame) {
         frame();

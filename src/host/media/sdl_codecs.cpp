@@ -42,7 +42,22 @@ SdlCodecs::SdlCodecs() {
     if ((IMG_Init(kFormats) & kFormats) != kFormats) ThrowSdlError("Cannot read PNG and JPEG images");
 }
 
+void SdlCodecs::ReadAhead(const std::filesystem::path& file) {
+    const std::scoped_lock lock(aheadMutex);
+    aheadFile = file.lexically_normal();
+    ahead = std::async(std::launch::async, [this, file] { return Decode(file); });
+}
+
 Engine::Bitmap SdlCodecs::ReadImage(const std::filesystem::path& file) {
+    std::future<Engine::Bitmap> taken;
+    {
+        const std::scoped_lock lock(aheadMutex);
+        if (ahead.valid() && file.lexically_normal() == aheadFile) taken = std::move(ahead);
+    }
+    return taken.valid() ? taken.get() : Decode(file);
+}
+
+Engine::Bitmap SdlCodecs::Decode(const std::filesystem::path& file) {
     const std::string bytes = Engine::Files::Read(file);
     const auto image = Own(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_TRUE));
     if (!image) {
