@@ -83,6 +83,24 @@ Bitmap ReadWindow(Vec2i size) {
     return bitmap;
 }
 
+TEST_F(GlRendererTest, MipmapsServeTheFirstPictureThatShrinksATextureMuch) {
+    // Each quarter is a quarter red, so that a mipmap is far bluer than the middle of the full size.
+    const auto middle = [](int x, int y) { return x % 3 && y % 3 ? kRedPixel : kBluePixel; };
+    constexpr Pixel kMipmapPixel{64, 0, 191, 255};
+    const TextureId captured = renderer.CreateTexture(Paint({4, 4}, middle), true);
+    Add(captured, {{0, 0}, {1, 1}});
+    ExpectPixel(renderer.Capture(list), 0, 31, kMipmapPixel);
+
+    GlRenderer presenting{std::make_shared<GlWindow>(GlWindow::Kind::Offscreen, list.size)};
+    const TextureId shown = presenting.CreateTexture(Paint({4, 4}, middle), true);
+    list.shapes.front().texture = shown;
+    Add(shown, {{8, 8}, {4, 4}});
+    presenting.Present(list, list.size, {});
+    const Bitmap window = ReadWindow(list.size);
+    ExpectPixel(window, 0, 31, kMipmapPixel);
+    ExpectPixel(window, 9, 22, kRedPixel);
+}
+
 TEST(GlRendererInPart, ShowsWhatAWholeRepaintWouldFrameByFrame) {
     constexpr Vec2i kWindow{40, 36};
     for (const GlRenderer::InPart inPart : {GlRenderer::InPart::AsTheWindowAllows, GlRenderer::InPart::OverACopy}) {

@@ -2,12 +2,15 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <limits>
 #include <stdexcept>
 #include <utility>
 #include <vector>
 
 #include <GLES3/gl3.h>
 #include <fmt/core.h>
+#include <glm/mat2x2.hpp>
+#include <glm/matrix.hpp>
 
 #include "host/graphics/batcher.h"
 #include "host/graphics/gl_program.h"
@@ -84,8 +87,29 @@ GLuint Upload(const Bitmap& bitmap, bool mipmaps) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bitmap.size.x, bitmap.size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  bitmap.pixels.data());
-    if (mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+    // Until its mipmaps are made, the full size alone is drawn from.
+    if (mipmaps) glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
     return name;
+}
+
+void MakeMipmaps(GLuint texture) {
+    constexpr GLint kAllLevels = 1000;
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, kAllLevels);
+    glGenerateMipmap(GL_TEXTURE_2D);
+}
+
+/// Texels to a pixel that the shape takes of its texture along the screen's steeper axis, as OpenGL chooses a mipmap.
+float Shrinking(const Engine::DrawList& list, const Engine::Shape& shape, Vec2i textureSize) {
+    if (shape.vertexCount < 3) return 0;
+    const Vertex* const corner = &list.vertices[shape.firstVertex];
+    const glm::mat2 onScreen(corner[1].position - corner[0].position, corner[2].position - corner[0].position);
+    const glm::mat2 onTexture((corner[1].uv - corner[0].uv) * Engine::Vec2(textureSize),
+                              (corner[2].uv - corner[0].uv) * Engine::Vec2(textureSize));
+    // Such a polygon is not worth the doubt.
+    if (glm::determinant(onScreen) == 0) return std::numeric_limits<float>::infinity();
+    const glm::mat2 perPixel = onTexture * glm::inverse(onScreen);
+    return std::max(glm::length(perPixel[0]), glm::length(perPixel[1]));
 }
 
 }  // namespace
@@ -162,10 +186,13 @@ GlRenderer::~GlRenderer() = default;
 Engine::TextureId GlRenderer::CreateTexture(Bitmap bitmap, bool mipmaps) {
     const GLuint name = Upload(bitmap, mipmaps);
     textures[++lastTexture] = name;
+    if (mipmaps) withoutMipmaps[lastTexture] = {.size = bitmap.size};
     return lastTexture;
 }
 
 void GlRenderer::UpdateTexture(Engine::TextureId texture, Vec2i topLeft, const Bitmap& patch) {
+    // They are made from the pixels that it came with.
+    if (const auto waiting = withoutMipmaps.extract(texture)) MakeMipmaps(textures.at(texture));
     glBindTexture(GL_TEXTURE_2D, textures.at(texture));
     glTexSubImage2D(GL_TEXTURE_2D, 0, topLeft.x, topLeft.y, patch.size.x, patch.size.y, GL_RGBA, GL_UNSIGNED_BYTE,
                     patch.pixels.data());
@@ -173,10 +200,30 @@ void GlRenderer::UpdateTexture(Engine::TextureId texture, Vec2i topLeft, const B
 }
 
 void GlRenderer::DestroyTexture(Engine::TextureId texture) {
+    withoutMipmaps.erase(texture);
     if (const auto known = textures.extract(texture)) glDeleteTextures(1, &known.mapped());
 }
 
+void GlRenderer::MakeMipmapsFor(const Engine::DrawList& list) {
+    if (withoutMipmaps.empty()) return;
+    // The full size serves a shape until it shrinks to less than half, with the bias of the fragment shader.
+    constexpr float kLargestShrinking = 2;
+    for (const Engine::Shape& shape : list.shapes) {
+        const auto waiting = withoutMipmaps.find(shape.texture);
+        if (waiting != withoutMipmaps.end() && Shrinking(list, shape, waiting->second.size) > kLargestShrinking) {
+            waiting->second.due = true;
+        }
+    }
+    std::erase_if(withoutMipmaps, [this](const auto& waiting) {
+        if (waiting.second.due) MakeMipmaps(textures.at(waiting.first));
+        return waiting.second.due;
+    });
+}
+
 void GlRenderer::Present(const Engine::DrawList& list, Vec2i windowSize, std::span<const Engine::Rect> changed) {
+    MakeMipmapsFor(list);
+    // The rest wait until the picture is shown: the first of all, mostly.
+    for (auto& [texture, waiting] : withoutMipmaps) waiting.due = true;
     // A shape that did not change may show other pixels of a texture that did.
     const bool whole = std::exchange(texturesUpdated, false) || changed.empty();
     if (inPart == InPart::AsTheWindowAllows && window->ShowsParts()) {
@@ -215,6 +262,7 @@ void GlRenderer::Present(const Engine::DrawList& list, Vec2i windowSize, std::sp
 }
 
 Bitmap GlRenderer::CaptureWindow(const Engine::DrawList& list, Vec2i windowSize) {
+    MakeMipmapsFor(list);
     const Target target(windowSize);
     Draw(list, windowSize);
     return target.Read();

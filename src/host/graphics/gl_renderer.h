@@ -40,6 +40,16 @@ public:
 private:
     class Target;
 
+    /// A texture's mipmaps take the driver long to make, so they wait for the first picture that needs them, or for
+    /// the picture after the texture's first.
+    struct WithoutMipmaps {
+        Engine::Vec2i size;
+        /// Made before the next picture is drawn.
+        bool due = false;
+    };
+    /// Makes those that are due, and those of the textures that the list shrinks.
+    void MakeMipmapsFor(const Engine::DrawList& list);
+
     /// Into the framebuffer that is bound; given areas of the list, only inside them.
     void Draw(const Engine::DrawList& list, Engine::Vec2i targetSize, std::span<const Engine::Rect> areas = {});
 
@@ -49,6 +59,7 @@ private:
     /// The names that OpenGL knows them by, which it does use twice.
     std::map<Engine::TextureId, unsigned> textures;
     Engine::TextureId lastTexture = Engine::kNoTexture;
+    std::map<Engine::TextureId, WithoutMipmaps> withoutMipmaps;
     /// Where the picture that was presented last can still be drawn over.
     enum class Keeper { None, Target, Window };
     Keeper keeper = Keeper::None;
