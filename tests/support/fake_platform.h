@@ -50,12 +50,15 @@ struct FakeRenderer : Engine::Renderer {
     std::vector<Engine::Rect> changed;
     Engine::DrawList captured;
     int presents = 0;
+    /// Frames that showed nothing new.
+    int rests = 0;
 
     Engine::TextureId CreateTexture(Engine::Bitmap bitmap, bool mipmaps) override;
     void UpdateTexture(Engine::TextureId, Engine::Vec2i, const Engine::Bitmap&) override {}
     void DestroyTexture(Engine::TextureId texture) override { textures.erase(texture); }
     void Present(const Engine::DrawList& list, Engine::Vec2i windowSize, std::span<const Engine::Rect> areas) override;
     Engine::Bitmap Capture(const Engine::DrawList& list) override;
+    void Rest() override { ++rests; }
 };
 
 /// Every image file that exists is 64 x 64; every font has characters half as wide as its size, on lines 1.2 apart.

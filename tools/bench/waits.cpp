@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -98,6 +99,11 @@ void MeasureFirstFrame() {
     Report("from the start of the process", start.elapsed, "ms", 250);
     Report("of that, until an empty GL window is open", opening.elapsed, "ms");
     Report("processor time of the main thread", start.mainThread, "ms");
+    // What the first frame leaves for later, the mipmaps of its textures among it.
+    double slowest = 0;
+    rig.game.aroundFrame = [&](const Engine::Action& frame) { slowest = std::max(slowest, Cost::Of(frame).elapsed); };
+    rig.game.Wait(1);
+    Report("the slowest frame of the second after it", slowest, "ms");
 }
 
 }  // namespace Bench

@@ -22,6 +22,8 @@ public:
     virtual void Present(const DrawList& list, Vec2i windowSize, std::span<const Rect> changed) = 0;
     /// Draws the list off screen.
     virtual Bitmap Capture(const DrawList& list) = 0;
+    /// In a frame that shows nothing new, for work that the renderer put off.
+    virtual void Rest() {}
 };
 
 }  // namespace Engine

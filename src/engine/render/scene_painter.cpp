@@ -66,14 +66,14 @@ void DrawFrame(bool force) {
     frames.next.background = camera ? camera->background : kBlack;
     frames.painter.Paint(nullptr, frames.next);
     const bool sameWindow = frames.windowSize == Screen::WindowSize();
-    if (!force && sameWindow && frames.next == frames.shown) return;
+    if (!force && sameWindow && frames.next == frames.shown) return Platform::Current().renderer->Rest();
 
     std::optional<std::vector<Rect>> changed;
     if (!force && sameWindow) changed = ChangedAreas(frames.shown, frames.next);
     std::swap(frames.shown, frames.next);
     frames.windowSize = Screen::WindowSize();
     // When only what lies outside the picture changed, the window already shows it.
-    if (changed && changed->empty()) return;
+    if (changed && changed->empty()) return Platform::Current().renderer->Rest();
     Platform::Current().renderer->Present(frames.shown, frames.windowSize,
                                           changed ? std::span<const Rect>(*changed) : std::span<const Rect>());
 }

@@ -191,8 +191,6 @@ Engine::TextureId GlRenderer::CreateTexture(Bitmap bitmap, bool mipmaps) {
 }
 
 void GlRenderer::UpdateTexture(Engine::TextureId texture, Vec2i topLeft, const Bitmap& patch) {
-    // They are made from the pixels that it came with.
-    if (const auto waiting = withoutMipmaps.extract(texture)) MakeMipmaps(textures.at(texture));
     glBindTexture(GL_TEXTURE_2D, textures.at(texture));
     glTexSubImage2D(GL_TEXTURE_2D, 0, topLeft.x, topLeft.y, patch.size.x, patch.size.y, GL_RGBA, GL_UNSIGNED_BYTE,
                     patch.pixels.data());
@@ -220,9 +218,13 @@ void GlRenderer::MakeMipmapsFor(const Engine::DrawList& list) {
     });
 }
 
+void GlRenderer::Rest() {
+    MakeMipmapsFor({});
+}
+
 void GlRenderer::Present(const Engine::DrawList& list, Vec2i windowSize, std::span<const Engine::Rect> changed) {
     MakeMipmapsFor(list);
-    // The rest wait until the picture is shown: the first of all, mostly.
+    // The rest are made in a later frame, once this picture is out.
     for (auto& [texture, waiting] : withoutMipmaps) waiting.due = true;
     // A shape that did not change may show other pixels of a texture that did.
     const bool whole = std::exchange(texturesUpdated, false) || changed.empty();

@@ -31,6 +31,8 @@ public:
     void Present(const Engine::DrawList& list, Engine::Vec2i windowSize,
                  std::span<const Engine::Rect> changed) override;
     Engine::Bitmap Capture(const Engine::DrawList& list) override { return CaptureWindow(list, list.size); }
+    /// Makes the mipmaps that are due.
+    void Rest() override;
     /// What `Present` would show.
     Engine::Bitmap CaptureWindow(const Engine::DrawList& list, Engine::Vec2i windowSize);
 
@@ -41,7 +43,7 @@ private:
     class Target;
 
     /// A texture's mipmaps take the driver long to make, so they wait for the first picture that needs them, or for
-    /// the picture after the texture's first.
+    /// the frame after the texture's first picture.
     struct WithoutMipmaps {
         Engine::Vec2i size;
         /// Made before the next picture is drawn.

@@ -187,14 +187,16 @@ TEST_F(Drawing, SortingOrdersComeBeforeTheHierarchy) {
     EXPECT_EQ(names(), "Sunk Screen Lifted Inside Plain Overlay ");
 }
 
-TEST_F(Drawing, AFrameLikeTheLastIsNotPresentedAndOneThatDiffersSaysWhere) {
+TEST_F(Drawing, AFrameLikeTheLastIsNotPresentedButRestsAndOneThatDiffersSaysWhere) {
     auto& label = Box(screen, {{0, 0}, {200, 100}}).Add<Label>("12", 20, kBlack);
     Step(5);
     EXPECT_EQ(fake.renderer->presents, 1);
+    EXPECT_EQ(fake.renderer->rests, 4);
     EXPECT_THAT(fake.renderer->changed, testing::IsEmpty()) << "the first picture is all new";
     label.text = "13";
     Step(5);
     EXPECT_EQ(fake.renderer->presents, 2);
+    EXPECT_EQ(fake.renderer->rests, 8);
     ASSERT_EQ(fake.renderer->changed.size(), 1U);
     const Rect digit = fake.renderer->changed[0];
     const DrawList& list = fake.renderer->presented;
