@@ -75,12 +75,7 @@ TEST_F(GlRendererTest, HalfSizeStaysSharpAndFarSmallerTurnsSmooth) {
 /// What the window shows: an off-screen one keeps a single picture, which a swap leaves as it is.
 Bitmap ReadWindow(Vec2i size) {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    const std::ptrdiff_t rowBytes = std::ptrdiff_t{4} * size.x;
-    Bitmap bitmap{size, std::vector<std::uint8_t>(rowBytes * size.y)};
-    glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
-    const auto row = [&](int y) { return bitmap.pixels.begin() + y * rowBytes; };
-    for (int y = 0; y < size.y / 2; ++y) std::swap_ranges(row(y), row(y + 1), row(size.y - 1 - y));
-    return bitmap;
+    return Host::ReadFramebuffer(size);
 }
 
 TEST_F(GlRendererTest, MipmapsServeTheFirstPictureThatShrinksATextureMuch) {

@@ -148,13 +148,7 @@ public:
         if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
             throw std::runtime_error("The graphics driver has no room for an off-screen picture");
         }
-        const std::ptrdiff_t rowBytes = std::ptrdiff_t{4} * size.x;
-        Bitmap bitmap{size, std::vector<std::uint8_t>(rowBytes * size.y)};
-        glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
-        // OpenGL counts rows from the bottom.
-        const auto row = [&](int y) { return bitmap.pixels.begin() + y * rowBytes; };
-        for (int y = 0; y < size.y / 2; ++y) std::swap_ranges(row(y), row(y + 1), row(size.y - 1 - y));
-        return bitmap;
+        return ReadFramebuffer(size);
     }
 
 private:
@@ -311,6 +305,16 @@ void GlRenderer::Draw(const Engine::DrawList& list, Vec2i targetSize, std::span<
         paint();
     }
     glDisable(GL_SCISSOR_TEST);
+}
+
+Bitmap ReadFramebuffer(Vec2i size) {
+    const std::ptrdiff_t rowBytes = std::ptrdiff_t{4} * size.x;
+    Bitmap bitmap{size, std::vector<std::uint8_t>(rowBytes * size.y)};
+    glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
+    // OpenGL counts rows from the bottom.
+    const auto row = [&](int y) { return bitmap.pixels.begin() + y * rowBytes; };
+    for (int y = 0; y < size.y / 2; ++y) std::swap_ranges(row(y), row(y + 1), row(size.y - 1 - y));
+    return bitmap;
 }
 
 }  // namespace Host

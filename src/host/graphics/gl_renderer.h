@@ -74,4 +74,7 @@ private:
     std::int64_t drawCalls = 0;
 };
 
+/// The bound framebuffer's picture of `size`, top row first.
+Engine::Bitmap ReadFramebuffer(Engine::Vec2i size);
+
 }  // namespace Host
