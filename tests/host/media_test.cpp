@@ -1,4 +1,6 @@
+#include <chrono>
 #include <future>
+#include <thread>
 
 #include <SDL_image.h>
 #include <SDL_mixer.h>
@@ -91,6 +93,15 @@ TEST_F(MediaTest, TheMusicIsReadAsItPlaysAndFollowsItsOwnVoice) {
     audio->SetGain(voice, 0.5F);
     audio->SetGain(audio->Play(effect, 1, false), 0.1F);
     EXPECT_EQ(Mix_VolumeMusic(-1), MIX_MAX_VOLUME / 2);
+
+    // Near its end, it comes round to its beginning again.
+    Mix_SetMusicPosition(audio->LengthSeconds(music) - 0.1);
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+    while (Mix_GetMusicPosition(nullptr) > 1 && std::chrono::steady_clock::now() < giveUp) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    EXPECT_LT(Mix_GetMusicPosition(nullptr), 1);
+    EXPECT_EQ(Mix_PlayingMusic(), 1);
 
     audio->SetPaused(voice, true);
     EXPECT_EQ(Mix_PausedMusic(), 1);
