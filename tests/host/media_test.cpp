@@ -1,6 +1,9 @@
+#include <chrono>
 #include <future>
+#include <thread>
 
 #include <SDL_image.h>
+#include <SDL_mixer.h>
 #include <gmock/gmock.h>
 
 #include "engine/core/files.h"
@@ -94,6 +97,41 @@ TEST_F(MediaTest, SoundsAreAsLongWithoutACardAsWithOne) {
     EXPECT_EQ(log.Count("No sound"), 1);
     EXPECT_GT(lengths[0], 0.1);
     EXPECT_NEAR(lengths[0], lengths[1], 0.01);
+}
+
+TEST_F(MediaTest, TheMusicIsReadAsItPlaysAndFollowsItsOwnVoice) {
+    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+    const auto audio = OpenAudio();
+    const auto music = audio->Load(assets / "sounds/background.wav");
+    const auto effect = audio->Load(assets / "sounds/unlock.wav");
+    EXPECT_NEAR(audio->LengthSeconds(music), audio->LengthSeconds(SilentAudio().Load(assets / "sounds/background.wav")),
+                0.01);
+
+    const auto voice = audio->Play(music, 0, true);
+    ASSERT_EQ(Mix_PlayingMusic(), 1);
+    EXPECT_EQ(Mix_VolumeMusic(-1), 0);
+    audio->SetGain(voice, 0.5F);
+    audio->SetGain(audio->Play(effect, 1, false), 0.1F);
+    EXPECT_EQ(Mix_VolumeMusic(-1), MIX_MAX_VOLUME / 2);
+
+    // Near its end, it comes round to its beginning again.
+    Mix_SetMusicPosition(audio->LengthSeconds(music) - 0.1);
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+    while (Mix_GetMusicPosition(nullptr) > 1 && std::chrono::steady_clock::now() < giveUp) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    EXPECT_LT(Mix_GetMusicPosition(nullptr), 1);
+    EXPECT_EQ(Mix_PlayingMusic(), 1);
+
+    audio->SetPaused(voice, true);
+    EXPECT_EQ(Mix_PausedMusic(), 1);
+    audio->SetPaused(voice, false);
+    EXPECT_EQ(Mix_PausedMusic(), 0);
+    audio->Stop(voice);
+    EXPECT_EQ(Mix_PlayingMusic(), 0);
+    // An ended voice is left alone.
+    audio->SetGain(voice, 1);
+    EXPECT_EQ(Mix_VolumeMusic(-1), MIX_MAX_VOLUME / 2);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "game/data/saves/daily/bonus_prize_save_data.h"
 #include "game/shell/scenes/scene_loader.h"
 #include "game/shell/settings/setting_popup.h"
+#include "game/shell/sound/mq_sound_manager.h"
 #include "game/shell/tutorial/tutorial_ui.h"
 #include "game/startup/game.h"
 #include "host/media/sdl_codecs.h"
@@ -69,6 +70,20 @@ TEST_F(StartUp, TheSheetReadAheadIsTheFirstImageThatTheLoadingScreenReads) {
     game.Start();
     ASSERT_FALSE(codecs->images.empty());
     EXPECT_EQ(codecs->images.front(), Engine::Assets::File(kFirstFrameSheet));
+}
+
+TEST_F(StartUp, TheMusicFadesInOverThreeSecondsAndLoops) {
+    game.Start();
+    const Engine::AudioSource& music = *MQSoundManager::Instance()->musicSource;
+    for (int frame = 0; frame < 600 && !music.IsPlaying(); ++frame) game.Step();
+    ASSERT_TRUE(music.IsPlaying());
+    EXPECT_EQ(music.clip->name, "background");
+    EXPECT_TRUE(music.loop);
+    EXPECT_LT(music.Volume(), 0.05);
+    game.Wait(1.5);
+    EXPECT_NEAR(music.Volume(), 0.5, 0.05);
+    game.Wait(1.6);
+    EXPECT_EQ(music.Volume(), 1);
 }
 
 TEST_F(StartUp, MalformedGameDataEndsTheGameWithTheFilesNameAndTouchesNoSave) {

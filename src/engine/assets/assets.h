@@ -45,6 +45,8 @@ std::shared_ptr<SpriteLoad> LoadSpritesAsync(std::vector<std::string> paths);
 std::shared_ptr<SpriteLoad> LoadFolderAsync(const std::string& folder);
 /// In the next frame, when what was destroyed in this one is gone, frees the sprites and textures that nothing holds.
 std::shared_ptr<Operation> UnloadUnused();
+/// Frees these sprites, and their textures, at once where nothing holds them.
+void UnloadUnused(const std::vector<std::string>& paths);
 
 bool HasJson(const std::string& path);
 /// Reads PATH.json anew.

@@ -52,6 +52,15 @@ void SpriteCache::DropUnused() {
     std::erase_if(textures, isUnused);
 }
 
+void SpriteCache::DropUnused(const std::vector<std::string>& paths) {
+    const auto dropUnused = [](auto& cache, const std::string& key) {
+        const auto found = cache.find(key);
+        if (found != cache.end() && found->second.use_count() == 1) cache.erase(found);
+    };
+    for (const std::string& path : paths) dropUnused(sprites, path);
+    for (const std::string& path : paths) dropUnused(textures, ImageOf(path));
+}
+
 const SpriteCache::Sheet& SpriteCache::SheetOf(const std::string& folder) {
     if (const auto found = sheets.find(folder); found != sheets.end()) return found->second;
 

@@ -22,6 +22,8 @@ public:
     /// Keeps the earlier texture when two loads of one image have crossed.
     std::shared_ptr<const Texture> AddTexture(const std::string& image, Bitmap bitmap);
     void DropUnused();
+    /// Only these sprites and their textures.
+    void DropUnused(const std::vector<std::string>& paths);
 
 private:
     struct Entry {

@@ -92,4 +92,8 @@ std::shared_ptr<Operation> Assets::UnloadUnused() {
     return unloading;
 }
 
+void Assets::UnloadUnused(const std::vector<std::string>& paths) {
+    Cache().DropUnused(paths);
+}
+
 }  // namespace Engine

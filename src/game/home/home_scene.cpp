@@ -20,8 +20,7 @@ BottomTab TabAfter(ModePlay mode) {
     return mode == ModePlay::Picture ? kPictureTab : kHomeTab;
 }
 
-std::vector<std::string> Thumbnails() {
-    std::vector<std::string> paths = HomePanel::Thumbnails();
+std::vector<std::string> WithThePicture(std::vector<std::string> paths) {
     const PictureItemConfigData& picture = Saved<PictureModeSaveData>().CurPicture()->Config();
     paths.insert(paths.end(), {picture.whiteMapPath, picture.colorMapPath});
     return paths;
@@ -30,7 +29,7 @@ std::vector<std::string> Thumbnails() {
 }  // namespace
 
 Routine HomeSceneInitializable::IInitialize() {
-    thumbnails = Engine::Assets::LoadSpritesAsync(Thumbnails());
+    thumbnails = Engine::Assets::LoadSpritesAsync(WithThePicture(HomePanel::Thumbnails()));
     AdsManager::Instance()->ForceShowBanner();
     co_await WaitForMiliseconds(50);
     OpenBottomTab(TabAfter(HomeInputTransporter::Current().PreModePlay));
@@ -40,6 +39,17 @@ Routine HomeSceneInitializable::IInitialize() {
 
 Routine HomeSceneInitializable::Release() {
     co_return;
+}
+
+void HomeSceneInitializable::OnLateFrame() {
+    // One load at a time, so that none that is left behind adds its pictures after the others are freed.
+    PanelHUD* panels = PanelHUD::Instance();
+    if (!thumbnails || !thumbnails->IsDone() || !panels || !panels->ContainsFrame<HomePanel>()) return;
+    std::vector<std::string> inReach = panels->GetFrame<HomePanel>()->ThumbnailsInReach();
+    if (inReach.empty() || inReach == thumbnailsInReach) return;
+    thumbnailsInReach = std::move(inReach);
+    thumbnails = Engine::Assets::LoadSpritesAsync(WithThePicture(thumbnailsInReach));
+    Engine::Assets::UnloadUnused(HomePanel::Thumbnails());
 }
 
 void HomeSceneInitializable::OnDestroy() {

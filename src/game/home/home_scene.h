@@ -1,6 +1,8 @@
 #pragma once
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "engine/assets/assets.h"
 #include "engine/scene/scenes.h"
@@ -15,13 +17,16 @@ public:
     Engine::Routine Release() override;
 
 protected:
+    void OnLateFrame() override;
     void OnDestroy() override;
 
 private:
     static Engine::Routine CheckShowDailyReward();
 
-    /// Decoded behind the loader and held while the scene lasts, so that no list has to wait for a picture.
+    /// Decoded behind the loader, all of them until the level lists have cells, and from then on those within their
+    /// reach, so that no list has to wait for a picture.
     std::shared_ptr<Engine::SpriteLoad> thumbnails;
+    std::vector<std::string> thumbnailsInReach;
 };
 
 void BuildHomeScene(Engine::Scene& scene);

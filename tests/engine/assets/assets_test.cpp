@@ -82,6 +82,24 @@ TEST_F(AssetsTest, UnloadingFreesWhatNoLoadOrSpriteHolds) {
     EXPECT_THAT(fake.renderer->textures, testing::ElementsAre(testing::Key(hen->texture->Id())));
 }
 
+TEST_F(AssetsTest, UnloadingSomeSpritesFreesOnlyTheirsThatNothingHolds) {
+    const Sprite cow = Assets::LoadSprite("maps/farm/cow");
+    const Texture* animals = cow->texture.get();
+    Assets::LoadSprite("maps/farm/hen");
+    Assets::LoadSprite("maps/farm/sky");
+    auto load = Assets::LoadSpritesAsync({"maps/farm/sky"});
+    Step();
+
+    // The cow keeps the hen's image; the load keeps the sky.
+    Assets::UnloadUnused({"maps/farm/hen", "maps/farm/sky"});
+    EXPECT_EQ(TextureCount(), 2);
+    load.reset();
+    Assets::UnloadUnused({"maps/farm/hen", "maps/farm/sky"});
+    EXPECT_THAT(fake.renderer->textures, testing::ElementsAre(testing::Key(animals->Id())));
+    EXPECT_EQ(Assets::LoadSprite("maps/farm/hen")->texture.get(), animals);
+    EXPECT_EQ(TextureCount(), 1);
+}
+
 TEST_F(AssetsTest, FailedLoadsEndWithTheirError) {
     std::filesystem::remove(folder.Path() / "maps/farm/sky.jpg");
     Write("herd.json", "[]");

@@ -91,20 +91,29 @@ TEST_F(LevelLists, CardsShowProgressAndOnlyOpenLevelsStart) {
     EXPECT_EQ(Events("level_start").back(), R"({"level":"01","modeplay":"hard"})");
 }
 
-TEST_F(LevelLists, ThumbnailsAreAtHandBeforeTheyScrollInAndLeaveWithTheScene) {
-    const auto isLoaded = [] {
+TEST_F(LevelLists, OnlyThumbnailsWithinReachAreHeldAndTheyLeaveWithTheScene) {
+    const auto isLoaded = [](const auto& level) {
         auto& cache = Engine::Global<Engine::Internal::SpriteCache>();
-        return cache.FindTexture(cache.ImageOf(ThumbnailOf(*Normal(17)))) != nullptr;
+        return cache.FindTexture(cache.ImageOf(ThumbnailOf(*level))) != nullptr;
     };
-    EXPECT_TRUE(isLoaded());
+    // Two columns, and four rows with cells: two rows further down are ready, the far end is not.
+    EXPECT_TRUE(isLoaded(Normal(9)));
+    EXPECT_FALSE(isLoaded(Normal(17)));
+    EXPECT_TRUE(isLoaded(Medal(3)));
+
     for (int fling = 0; fling < 8; ++fling) game.Drag({150, 700}, {150, 200});
     game.Wait(1);
     EXPECT_TRUE(CanTouch(Find("Harbour City")));
+    EXPECT_TRUE(isLoaded(Normal(17)));
 
-    Redraw();
+    for (int fling = 0; fling < 8; ++fling) game.Drag({150, 200}, {150, 700});
+    game.Wait(1);
+    EXPECT_FALSE(isLoaded(Normal(17)));
+    EXPECT_TRUE(isLoaded(Normal(9)));
+
     Tap("Little Garden");
     ArriveInLevel();
-    EXPECT_FALSE(isLoaded());
+    EXPECT_FALSE(isLoaded(Normal(9)));
 }
 
 TEST_F(LevelLists, TheWheelScrollsTheListAboutThreeLinesANotchAndCoastsAsAfterAFling) {

@@ -9,6 +9,43 @@ namespace Mosaiq {
 namespace {
 
 constexpr auto kPurchaseSource = "list_map";
+/// Rows beyond those in sight whose pictures are kept decoded, so that a scroll finds them ready.
+constexpr int kRowsAhead = 2;
+
+struct Span {
+    int first = 0;
+    int last = -1;
+};
+
+/// The cells in sight, and those that the view keeps just outside it.
+Span CellsOf(const Engine::RecyclingGrid& grid) {
+    Span cells{grid.ItemCount(), -1};
+    for (int index = 0; index < grid.ItemCount(); ++index) {
+        if (grid.VisibleCell(index)) cells = {std::min(cells.first, index), std::max(cells.last, index)};
+    }
+    return cells;
+}
+
+/// What a list that opens at `level` may show: a screen each way, since at its ends it cannot bring the level to the
+/// middle.
+template <class Level>
+Span OpeningAt(const Engine::RecyclingGrid& grid, const std::vector<std::shared_ptr<Level>>& levels,
+               const std::shared_ptr<Level>& level) {
+    const int index = std::max(static_cast<int>(std::ranges::find(levels, level) - levels.begin()), 0);
+    const float pitch = std::max(grid.cellSize.y + grid.spacing.y, 1.0F);
+    const int rowsEachWay = static_cast<int>(std::ceil(grid.RectTransform().Size().y / pitch));
+    const int columns = std::max(grid.columns, 1);
+    return {index - rowsEachWay * columns, index + rowsEachWay * columns};
+}
+
+template <class Level>
+void AddInReach(const Engine::RecyclingGrid& grid, const std::vector<std::shared_ptr<Level>>& levels, Span span,
+                std::vector<std::string>& paths) {
+    const int ahead = kRowsAhead * std::max(grid.columns, 1);
+    const int last = std::min(span.last + ahead, static_cast<int>(levels.size()) - 1);
+    for (int index = std::max(span.first - ahead, 0); index <= last; ++index)
+        paths.push_back(ThumbnailOf(*levels[index]));
+}
 
 }  // namespace
 
@@ -20,6 +57,29 @@ std::vector<std::string> HomePanel::Thumbnails() {
     add(Saved<NormalModeSaveData>().NormalLevels());
     add(Saved<NormalModeSaveData>().HardLevels());
     add(Saved<MedalModeSaveData>().Levels());
+    return paths;
+}
+
+std::vector<std::string> HomePanel::ThumbnailsInReach() const {
+    const NormalModeSaveData& normal = Saved<NormalModeSaveData>();
+    const MedalModeSaveData& medal = Saved<MedalModeSaveData>();
+    const bool onMedals = tabControl->CurTabIndex() == kMedal;
+    const Engine::RecyclingGrid& shown =
+        onMedals ? static_cast<const Engine::RecyclingGrid&>(*medalMapCollector) : *levelMapCollector;
+    const Span inSight = CellsOf(shown);
+    if (inSight.last < 0) return {};
+
+    // The lists are laid out alike, so the one on show measures the others.
+    std::vector<std::string> paths;
+    for (const bool hard : {false, true}) {
+        const bool isShown = !onMedals && (tabControl->CurTabIndex() == kHard) == hard;
+        const auto& levels = isShown ? levelMapCollector->Data() : normal.ListOf(hard).All();
+        AddInReach(shown, levels, isShown ? inSight : OpeningAt(shown, levels, normal.GetDefaulLevel(hard)), paths);
+    }
+    AddInReach(shown, medal.Levels(), onMedals ? inSight : OpeningAt(shown, medal.Levels(), medal.GetDefaulLevel()),
+               paths);
+    std::ranges::sort(paths);
+    paths.erase(std::ranges::unique(paths).begin(), paths.end());
     return paths;
 }
 

@@ -26,6 +26,9 @@ public:
 
     /// Of every level in the three lists.
     static std::vector<std::string> Thumbnails();
+    /// Of the levels that the three lists show, or will show when they open or scroll a little; sorted. Empty until
+    /// the list on show has cells.
+    std::vector<std::string> ThumbnailsInReach() const;
 
 protected:
     void OnCreate() override;
