@@ -180,7 +180,11 @@ GlRenderer::~GlRenderer() = default;
 Engine::TextureId GlRenderer::CreateTexture(Bitmap bitmap, bool mipmaps) {
     const GLuint name = Upload(bitmap, mipmaps);
     textures[++lastTexture] = name;
-    if (mipmaps) withoutMipmaps[lastTexture] = {.size = bitmap.size};
+    if (mipmaps && presentedFirst) {
+        MakeMipmaps(name);
+    } else if (mipmaps) {
+        withoutMipmaps[lastTexture] = {.size = bitmap.size};
+    }
     return lastTexture;
 }
 
@@ -220,6 +224,7 @@ void GlRenderer::Present(const Engine::DrawList& list, Vec2i windowSize, std::sp
     MakeMipmapsFor(list);
     // The rest are made in a later frame, once this picture is out.
     for (auto& [texture, waiting] : withoutMipmaps) waiting.due = true;
+    presentedFirst = true;
     // A shape that did not change may show other pixels of a texture that did.
     const bool whole = std::exchange(texturesUpdated, false) || changed.empty();
     if (inPart == InPart::AsTheWindowAllows && window->ShowsParts()) {

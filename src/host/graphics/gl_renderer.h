@@ -42,8 +42,9 @@ public:
 private:
     class Target;
 
-    /// A texture's mipmaps take the driver long to make, so they wait for the first picture that needs them, or for
-    /// the frame after the texture's first picture.
+    /// A texture's mipmaps take the driver long to make. Those of the textures that come before the first picture
+    /// wait for the first picture that needs them, or for the frame after it, so that the game shows itself sooner;
+    /// later ones are made with their texture, so that no frame of play waits for them.
     struct WithoutMipmaps {
         Engine::Vec2i size;
         /// Made before the next picture is drawn.
@@ -62,6 +63,7 @@ private:
     std::map<Engine::TextureId, unsigned> textures;
     Engine::TextureId lastTexture = Engine::kNoTexture;
     std::map<Engine::TextureId, WithoutMipmaps> withoutMipmaps;
+    bool presentedFirst = false;
     /// Where the picture that was presented last can still be drawn over.
     enum class Keeper { None, Target, Window };
     Keeper keeper = Keeper::None;
