@@ -127,6 +127,9 @@ bool HiddenUnder(const Box& region, std::span<const Cover> covers) {
     return false;
 }
 
+/// Where more shapes crowd an area, those further down are not looked at as covers: each costs every shape below it.
+constexpr std::size_t kMostCovers = 64;
+
 /// The last batch that holds something under `box`, or else the first.
 std::size_t LastBatchUnder(const Box& box, const std::vector<std::vector<Box>>& boxesByBatch) {
     for (std::size_t batch = boxesByBatch.size(); batch-- > 1;) {
@@ -204,7 +207,7 @@ std::vector<Batch> SortIntoBatches(const Engine::DrawList& list, const std::opti
             hidden[i] = !over.empty() && HiddenUnder(region, over);
             // A hidden cover still hides: the pixels it would paint are painted over.
             const auto texture = opaque->find(shape.texture);
-            if (texture == opaque->end()) continue;
+            if (texture == opaque->end() || above.size() == kMostCovers) continue;
             if (const std::optional<Cover> cover = Cover::Of(cornersOf(shape), texture->second))
                 above.push_back(*cover);
         }
