@@ -1,8 +1,11 @@
 #include "host/graphics/batcher.h"
 
+#include <cmath>
+#include <map>
 #include <random>
 
 #include <gmock/gmock.h>
+#include <glm/mat2x2.hpp>
 
 namespace Host {
 namespace {
@@ -57,6 +60,118 @@ TEST(Batcher, ACrowdedMapOfNumberedSlotsTakesFewCalls) {
         picture.Add(kGlyphs, centre, 16);
     }
     EXPECT_LE(SortIntoBatches(picture.list).size(), 20);
+}
+
+Engine::Bitmap Opaque(Engine::Vec2i size, const std::function<bool(int x, int y)>& clearAt = {}) {
+    Engine::Bitmap bitmap{size};
+    for (int y = 0; y < size.y; ++y) {
+        for (int x = 0; x < size.x; ++x) {
+            const std::uint8_t alpha = clearAt && clearAt(x, y) ? 0 : 255;
+            bitmap.pixels.insert(bitmap.pixels.end(), {alpha, alpha, alpha, alpha});
+        }
+    }
+    return bitmap;
+}
+
+TEST(Batcher, LeavesOutWhatAnOpaqueCoverHidesInTheArea) {
+    enum : Engine::TextureId { kBelow = 1, kSolid, kHoled, kRimmed, kEdged, kLarge };
+    const std::map<Engine::TextureId, OpaqueBlocks> opaque{
+        {kSolid, OpaqueBlocks(Opaque({16, 16}))},
+        {kHoled, OpaqueBlocks(Opaque({16, 16}, [](int x, int y) { return x == 9 && y == 6; }))},
+        {kRimmed, OpaqueBlocks(Opaque({32, 32}, [](int x, int y) { return x == 0 || y == 0 || x == 31 || y == 31; }))},
+        {kEdged, OpaqueBlocks(Opaque({32, 32}, [](int x, int) { return x < 4; }))},
+        {kLarge, OpaqueBlocks(Opaque({64, 64}))},
+    };
+    // The area that changed, and below it a shape that reaches beyond it.
+    const Rect area{{100, 100}, {20, 20}};
+    const Rect below{{90, 90}, {60, 60}};
+    const auto upright = [](const Rect& rect, Rect uv = {{0, 0}, {1, 1}}, std::uint8_t alpha = 255) {
+        std::vector<Engine::Vertex> corners;
+        const Engine::Quad at = uv.Corners();
+        for (int i = 0; i < 4; ++i) corners.push_back({rect.Corners()[i], at[i], {alpha, alpha, alpha, alpha}});
+        return corners;
+    };
+    // By about three degrees, large enough still to cover the area.
+    std::vector<Engine::Vertex> turned = upright({{90, 90}, {40, 40}});
+    const glm::mat2 turn(std::cos(0.05F), std::sin(0.05F), -std::sin(0.05F), std::cos(0.05F));
+    for (Engine::Vertex& corner : turned) corner.position = Vec2(110) + turn * (corner.position - Vec2(110));
+    const Rect wide{{95, 95}, {30, 30}};
+    std::vector<Engine::Vertex> quarter = upright(wide);
+    std::ranges::rotate(quarter, quarter.begin() + 1);
+    for (std::size_t i = 0; i < quarter.size(); ++i) quarter[i].position = wide.Corners()[i];
+    // A mask that cuts off the cover's bottom left corner, inside the area.
+    std::vector<Engine::Vertex> cut = upright(wide);
+    cut.insert(cut.begin() + 1, Engine::Vertex{{95, 110}, {0, 0.5F}, {255, 255, 255, 255}});
+    cut[0].position = {110, 95};
+    cut[0].uv = {0.5F, 0};
+
+    struct Cover {
+        const char* what;
+        Engine::TextureId texture;
+        std::vector<std::vector<Engine::Vertex>> shapes;
+        bool hides;
+        bool beneath = false;
+    };
+    const std::vector<Cover> covers{
+        {"opaque and upright", kSolid, {upright(wide)}, true},
+        {"exactly the area", kSolid, {upright(area)}, true},
+        {"mirrored", kSolid, {upright(wide, {{1, 1}, {-1, -1}})}, true},
+        {"two side by side", kSolid, {upright({{95, 95}, {12, 30}}), upright({{107, 95}, {18, 30}})}, true},
+        {"the far side of a texture with a hole", kHoled, {upright(wide, {{0, 0}, {0.25F, 1}})}, true},
+        {"drawn from inside a transparent rim", kRimmed, {upright(wide, {{0.25F, 0.25F}, {0.5F, 0.5F}})}, true},
+        {"shrunk to half", kLarge, {upright({{95, 95}, {32, 32}})}, true},
+        {"translucent", kSolid, {upright(wide, {{0, 0}, {1, 1}}, 254)}, false},
+        {"turned a little", kSolid, {turned}, false},
+        {"its texture turned a quarter", kSolid, {quarter}, false},
+        {"masked across a corner", kSolid, {cut}, false},
+        {"over a hole in its texture", kHoled, {upright(wide)}, false},
+        {"with a transparent rim at the area's edge", kRimmed, {upright(area)}, false},
+        {"beside a transparent edge, which filtering blends in",
+         kEdged,
+         {upright(area, {{4.0F / 32, 0.25F}, {10.0F / 32, 0.5F}})},
+         false},
+        {"missing a corner of the area", kSolid, {upright({{101, 95}, {30, 30}})}, false},
+        {"two with a gap between", kSolid, {upright({{95, 95}, {12, 30}}), upright({{107.5F, 95}, {18, 30}})}, false},
+        {"shrunk to less than half, from a smaller copy", kLarge, {upright({{95, 95}, {30, 30}})}, false},
+        {"of a texture that is not known", kBelow, {upright(wide)}, false},
+        {"drawn before it", kSolid, {upright(wide)}, false, true},
+    };
+    for (const Cover& cover : covers) {
+        Picture picture;
+        if (!cover.beneath) picture.Add(kBelow, below.Centre(), below.size.x);
+        for (const std::vector<Engine::Vertex>& shape : cover.shapes) {
+            picture.list.shapes.push_back({cover.texture, static_cast<std::uint32_t>(picture.list.vertices.size()),
+                                           static_cast<std::uint32_t>(shape.size())});
+            picture.list.vertices.insert(picture.list.vertices.end(), shape.begin(), shape.end());
+        }
+        if (cover.beneath) picture.Add(kBelow, below.Centre(), below.size.x);
+        const auto drawsBelow = [](const std::vector<Batch>& batches) {
+            return std::ranges::any_of(batches,
+                                       [](const Batch& batch) { return std::ranges::count(batch.indices, 0); });
+        };
+        EXPECT_EQ(drawsBelow(SortIntoBatches(picture.list, area, &opaque)), !cover.hides) << cover.what;
+        EXPECT_TRUE(drawsBelow(SortIntoBatches(picture.list, area))) << cover.what << ", without the textures";
+        EXPECT_TRUE(drawsBelow(SortIntoBatches(picture.list, {}, &opaque))) << cover.what << ", without an area";
+    }
+}
+
+TEST(Batcher, AnUpdateTurnsOnlyTheBlocksItHoldsWholeOpaque) {
+    OpaqueBlocks blocks(Opaque({16, 12}));
+    const auto opaqueAt = [&](int x, int y) { return blocks.Opaque({x, y}, {x, y}); };
+    blocks.Update({4, 0}, Opaque({4, 4}, [](int x, int y) { return x == 1 && y == 1; }));
+    EXPECT_FALSE(opaqueAt(4, 3)) << "a translucent texel";
+    EXPECT_TRUE(opaqueAt(8, 3));
+    EXPECT_FALSE(blocks.Opaque({0, 0}, {15, 11}));
+
+    // Opaque patches: one that holds a block whole and the next only in part, up to the texture's edge, and one that
+    // holds none whole.
+    blocks.Update({4, 0}, Opaque({6, 40}));
+    blocks.Update({0, 6}, Opaque({4, 4}));
+    EXPECT_TRUE(opaqueAt(5, 1));
+    EXPECT_TRUE(opaqueAt(5, 11)) << "the last row of blocks ends with the texture";
+    EXPECT_FALSE(opaqueAt(8, 1)) << "what the patch left of the block is not known";
+    EXPECT_FALSE(opaqueAt(0, 9));
+    EXPECT_TRUE(opaqueAt(0, 0)) << "a block that no patch touches";
 }
 
 }  // namespace

@@ -51,6 +51,10 @@ int PresentMovingPicture(Renderer& renderer, Vec2i windowSize, bool inPart,
         painter.FillRect({{3 + 1.7F * t, 15}, {8, 8}}, {.texture = cloth, .color = kWhite, .grey = 1});
         painter.PopMask();
         if (frame >= 3 && frame < 6) painter.FillRect({{14, 20 - t}, {6, 6}}, {.color = {1, 0, 1, 1}});
+        // An opaque card hides the square as it comes and goes, and all beneath it there; a band that is nearly
+        // opaque hides nothing of what moves under it.
+        painter.FillRect({{13, 13}, {9, 12}}, {.texture = cloth, .color = kWhite});
+        painter.FillRect({{0, 1}, {32, 16}}, {.texture = cloth, .color = {1, 1, 1, 0.97F}});
         return list;
     };
 

@@ -172,7 +172,9 @@ GlRenderer::GlRenderer(std::shared_ptr<GlWindow> window, InPart inPart) : window
     glDisable(GL_DITHER);
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    textures[Engine::kNoTexture] = Upload({{1, 1}, {255, 255, 255, 255}}, false);
+    const Bitmap white{{1, 1}, {255, 255, 255, 255}};
+    textures[Engine::kNoTexture] = Upload(white, false);
+    opaque.emplace(Engine::kNoTexture, white);
 }
 
 GlRenderer::~GlRenderer() = default;
@@ -180,6 +182,7 @@ GlRenderer::~GlRenderer() = default;
 Engine::TextureId GlRenderer::CreateTexture(Bitmap bitmap, bool mipmaps) {
     const GLuint name = Upload(bitmap, mipmaps);
     textures[++lastTexture] = name;
+    opaque.emplace(lastTexture, bitmap);
     if (mipmaps && presentedFirst) {
         MakeMipmaps(name);
     } else if (mipmaps) {
@@ -192,11 +195,13 @@ void GlRenderer::UpdateTexture(Engine::TextureId texture, Vec2i topLeft, const B
     glBindTexture(GL_TEXTURE_2D, textures.at(texture));
     glTexSubImage2D(GL_TEXTURE_2D, 0, topLeft.x, topLeft.y, patch.size.x, patch.size.y, GL_RGBA, GL_UNSIGNED_BYTE,
                     patch.pixels.data());
+    opaque.at(texture).Update(topLeft, patch);
     texturesUpdated = true;
 }
 
 void GlRenderer::DestroyTexture(Engine::TextureId texture) {
     withoutMipmaps.erase(texture);
+    opaque.erase(texture);
     if (const auto known = textures.extract(texture)) glDeleteTextures(1, &known.mapped());
 }
 
@@ -274,22 +279,22 @@ void GlRenderer::Draw(const Engine::DrawList& list, Vec2i targetSize, std::span<
     glViewport(margin.x, margin.y, list.size.x, list.size.y);
     glUniform2f(pictureSizeUniform, static_cast<float>(list.size.x), static_cast<float>(list.size.y));
     FillBuffer(GL_ARRAY_BUFFER, list.vertices);
-    // A shape outside every area would only be cut away.
-    std::optional<Engine::Rect> within;
-    for (const Engine::Rect& area : areas) {
-        within =
-            within ? Engine::Rect::Between(glm::min(within->min, area.min), glm::max(within->Max(), area.Max())) : area;
-    }
-    const std::vector<Batch> batches = SortIntoBatches(list, within);
+    // Each area is drawn of the shapes that show in it: those outside it would only be cut away, and those that an
+    // opaque shape hides there would only be painted over.
+    std::vector<std::vector<Batch>> batchesByArea;
+    if (areas.empty()) batchesByArea.push_back(SortIntoBatches(list));
+    for (const Engine::Rect& area : areas) batchesByArea.push_back(SortIntoBatches(list, area, &opaque));
     std::vector<std::uint32_t> indices;
-    for (const Batch& batch : batches) indices.insert(indices.end(), batch.indices.begin(), batch.indices.end());
+    for (const std::vector<Batch>& batches : batchesByArea) {
+        for (const Batch& batch : batches) indices.insert(indices.end(), batch.indices.begin(), batch.indices.end());
+    }
     FillBuffer(GL_ELEMENT_ARRAY_BUFFER, indices);
 
-    const auto paint = [&] {
+    std::size_t first = 0;
+    const auto paint = [&](const std::vector<Batch>& batches) {
         const Engine::Color& ground = list.background;
         glClearColor(ground.r * ground.a, ground.g * ground.a, ground.b * ground.a, ground.a);
         glClear(GL_COLOR_BUFFER_BIT);
-        std::size_t first = 0;
         for (const Batch& batch : batches) {
             const std::size_t count = batch.indices.size();
             const auto texture = textures.find(batch.texture);
@@ -302,12 +307,12 @@ void GlRenderer::Draw(const Engine::DrawList& list, Vec2i targetSize, std::span<
             first += count;
         }
     };
-    if (areas.empty()) return paint();
+    if (areas.empty()) return paint(batchesByArea.front());
     glEnable(GL_SCISSOR_TEST);
-    for (const Engine::Rect& area : areas) {
-        const Vec2i corner = Vec2i(area.min) + margin;
-        glScissor(corner.x, corner.y, static_cast<GLsizei>(area.size.x), static_cast<GLsizei>(area.size.y));
-        paint();
+    for (std::size_t i = 0; i < areas.size(); ++i) {
+        const Vec2i corner = Vec2i(areas[i].min) + margin;
+        glScissor(corner.x, corner.y, static_cast<GLsizei>(areas[i].size.x), static_cast<GLsizei>(areas[i].size.y));
+        paint(batchesByArea[i]);
     }
     glDisable(GL_SCISSOR_TEST);
 }

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "engine/platform/renderer.h"
+#include "host/graphics/batcher.h"
 #include "host/graphics/gl_window.h"
 
 namespace Host {
@@ -61,6 +62,8 @@ private:
     int pictureSizeUniform;
     /// The names that OpenGL knows them by, which it does use twice.
     std::map<Engine::TextureId, unsigned> textures;
+    /// Of the same textures, to leave out what an opaque shape hides in a picture drawn in part.
+    std::map<Engine::TextureId, OpaqueBlocks> opaque;
     Engine::TextureId lastTexture = Engine::kNoTexture;
     std::map<Engine::TextureId, WithoutMipmaps> withoutMipmaps;
     bool presentedFirst = false;
