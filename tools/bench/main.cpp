@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cstdlib>
 
 #include <fmt/format.h>
@@ -30,7 +31,7 @@ constexpr std::array kMeasures = std::to_array<Measure>({
      Bench::MeasureMovingScreens},
     {"start", "The first frame", Bench::MeasureFirstFrame},
     {"memory", "Resident memory", Bench::MeasureMemory},
-    {"switch", "Resident memory over 200 scene switches", Bench::MeasureGrowth},
+    {"switch", "Resident memory over scene switches", Bench::MeasureGrowth},
 });
 
 void Run(const Measure& measure) {
@@ -60,6 +61,10 @@ int main(int argc, char** argv) {
         only = std::ranges::find_if(kMeasures, [&](const Measure& measure) { return name == measure.name; });
         return only != kMeasures.end();
     };
+    const auto takeSwitches = [](const std::string& count) {
+        const auto [end, error] = std::from_chars(count.data(), count.data() + count.size(), Bench::growthSwitches);
+        return error == std::errc() && end == count.data() + count.size() && Bench::growthSwitches > 0;
+    };
     const auto run = [&](const Launcher::Options&) {
         if (only != kMeasures.end()) return Run(*only);
         std::ranges::for_each(kMeasures, RunInOwnProcess);
@@ -67,7 +72,9 @@ int main(int argc, char** argv) {
     return Launcher::RunProgram(
         {.name = "mosaiq-bench",
          .summary = "Measures the time and memory that Mosaiq takes, on a data folder of its own.",
-         .ownOptions = {{"only", "NAME", "One measure, named as in brackets after its title", takeName}},
+         .ownOptions = {{"only", "NAME", "One measure, named as in brackets after its title", takeName},
+                        {"switches", "COUNT", "How many scene switches \"switch\" makes, 200 unless given",
+                         takeSwitches}},
          .run = run},
         argc, argv);
 }

@@ -13,4 +13,7 @@ void MeasureFirstFrame();
 void MeasureMemory();
 void MeasureGrowth();
 
+/// That `MeasureGrowth` makes after its warm-up.
+inline int growthSwitches = 200;
+
 }  // namespace Bench

@@ -1,6 +1,9 @@
+#include <malloc.h>
 #include <sys/resource.h>
 
 #include <GLES3/gl3.h>
+
+#include <fmt/format.h>
 
 #include "bench/measures.h"
 #include "bench/rig.h"
@@ -9,7 +12,6 @@ namespace Bench {
 namespace {
 
 constexpr double kAllowanceMegabytes = 100;
-constexpr int kSwitches = 200;
 /// Until then, caches are still filling.
 constexpr int kWarmUpSwitches = 10;
 /// What the allocator's own ups and downs come to.
@@ -20,6 +22,24 @@ double AtRest(Rig& rig) {
     rig.Idle([&] { megabytes = ResidentMegabytes(); });
     return megabytes;
 }
+
+/// What the game holds at rest, at home.
+struct Held {
+    double resident = 0;
+    /// What the allocator has handed out and not had back; the rest of its memory is freed but kept.
+    double heap = 0;
+    std::size_t textures = 0;
+
+    static Held Now(Rig& rig) {
+        Held held;
+        rig.Idle([&] {
+            held.resident = ResidentMegabytes();
+            held.heap = static_cast<double>(mallinfo2().uordblks) / (1 << 20);
+        });
+        held.textures = rig.renderer->TexturesAlive();
+        return held;
+    }
+};
 
 double PeakMegabytes() {
     rusage usage{};
@@ -63,9 +83,13 @@ void MeasureGrowth() {
     Rig rig;
     rig.StartAtHome();
     SwitchScenes(rig, kWarmUpSwitches);
-    const double before = AtRest(rig);
-    SwitchScenes(rig, kSwitches);
-    Report("growth", AtRest(rig) - before, "MB", kNoiseMegabytes);
+    const Held before = Held::Now(rig);
+    SwitchScenes(rig, growthSwitches);
+    const Held after = Held::Now(rig);
+    Report(fmt::format("growth over {} switches", growthSwitches), after.resident - before.resident, "MB",
+           kNoiseMegabytes);
+    Report("of that, allocated and not freed", after.heap - before.heap, "MB");
+    Report("textures alive, more than before", static_cast<double>(after.textures) - before.textures, "");
 }
 
 }  // namespace Bench

@@ -15,6 +15,11 @@ Engine::TextureId WatchedRenderer::CreateTexture(Engine::Bitmap bitmap, bool mip
     return texture;
 }
 
+void WatchedRenderer::DestroyTexture(Engine::TextureId texture) {
+    GlRenderer::DestroyTexture(texture);
+    names.erase(texture);
+}
+
 void WatchedRenderer::Present(const Engine::DrawList& list, Engine::Vec2i windowSize,
                               std::span<const Engine::Rect> changed) {
     if (!draws) return;

@@ -14,13 +14,16 @@ Internal::SpriteCache& Cache() {
 
 class RunningSpriteLoad : public SpriteLoad, public std::enable_shared_from_this<RunningSpriteLoad> {
 public:
-    /// Asks for the paths itself, since listing them can fail too.
+    /// Asks for the paths itself, since listing them can fail too. A load that nobody holds any more adds nothing to
+    /// the cache: what it decoded would stay there, held by nothing, until the next unloading.
     static std::shared_ptr<SpriteLoad> Start(const std::function<std::vector<std::string>()>& listPaths) {
         auto load = std::make_shared<RunningSpriteLoad>();
         try {
             load->paths = listPaths();
             load->RequestImages();
-            Workers::PostToMainThread([load] { load->FinishWhenComplete(); });
+            Workers::PostToMainThread([running = std::weak_ptr(load)] {
+                if (const auto load = running.lock()) load->FinishWhenComplete();
+            });
         } catch (const std::exception& error) {
             Workers::PostToMainThread([load, reason = std::string(error.what())] { load->Fail(reason); });
         }
@@ -37,7 +40,10 @@ private:
                 textures.push_back(std::move(texture));
             } else {
                 Internal::InBackground([image] { return Platform::Current().codecs->ReadImage(Assets::File(image)); },
-                                       std::bind_front(&RunningSpriteLoad::TakeImage, shared_from_this(), image));
+                                       [running = weak_from_this(), image](std::future<Bitmap> decoded) {
+                                           if (const auto load = running.lock())
+                                               load->TakeImage(image, std::move(decoded));
+                                       });
             }
         }
     }

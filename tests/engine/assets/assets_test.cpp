@@ -82,6 +82,18 @@ TEST_F(AssetsTest, UnloadingFreesWhatNoLoadOrSpriteHolds) {
     EXPECT_THAT(fake.renderer->textures, testing::ElementsAre(testing::Key(hen->texture->Id())));
 }
 
+TEST_F(AssetsTest, ALoadDroppedWhileDecodingLeavesNothingBehind) {
+    auto dropped = Assets::LoadFolderAsync("maps/farm");
+    auto kept = Assets::LoadSpritesAsync({"maps/farm/sky"});
+    dropped.reset();
+    Step(2);
+    ASSERT_TRUE(kept->IsDone());
+    EXPECT_EQ(TextureCount(), 1);
+    kept.reset();
+    Assets::UnloadUnused({"maps/farm/sky"});
+    EXPECT_EQ(TextureCount(), 0);
+}
+
 TEST_F(AssetsTest, UnloadingSomeSpritesFreesOnlyTheirsThatNothingHolds) {
     const Sprite cow = Assets::LoadSprite("maps/farm/cow");
     const Texture* animals = cow->texture.get();
