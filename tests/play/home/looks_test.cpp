@@ -98,6 +98,17 @@ TEST_P(HomeLooks, TheShopsOfferTakesTheRoomDownToTheTabs) {
     EXPECT_TRUE(CanTouch(Find("Watch")));
 }
 
+TEST_P(HomeLooks, TheBigPicturesButtonStaysCloseUnderIt) {
+    game.Resize(GetParam().window);
+    Tap("Tabs/Picture");
+    game.Wait(0.5);
+    const Engine::Rect frame = Drive::WindowRect(Find("Frame")), play = Drive::WindowRect(Find("Play all"));
+    const float gap = play.min.y - frame.Max().y;
+    EXPECT_GE(gap, 0);
+    EXPECT_LE(gap, 0.04F * static_cast<float>(GetParam().window.y));
+    EXPECT_TRUE(CanTouch(Find("Play all")));
+}
+
 INSTANTIATE_TEST_SUITE_P(, HomeLooks,
                          testing::Values(Device{{540, 960}, 2}, Device{{768, 1024}, 3}, Device{{411, 960}, 2},
                                          Device{{1280, 720}, 3}),

@@ -16,6 +16,25 @@ constexpr Vec2 kPictureSize{780, 1014};
 constexpr Engine::Vec2i kPieceGrid{2, 3};
 constexpr float kFrame = 18;
 constexpr float kSeam = 6;
+/// From the panel's bottom: the room of the picture, and the middle of the button under it.
+constexpr float kRoomBottom = 230;
+constexpr float kPlayBottom = 130;
+
+/// On a tall screen the picture is as wide as it can be and leaves room above and below it. The button keeps close
+/// under it, so that the two stand together in the middle of the room they share.
+class PlayUnderPicture : public Engine::Component {
+public:
+    Engine::Ref<Engine::RectTransform> room;
+    Engine::Ref<Engine::RectTransform> frame;
+    Engine::Ref<Engine::RectTransform> button;
+
+protected:
+    void OnLateFrame() override {
+        const Vec2 fit = room->Size() / frame->Size();
+        const float spare = room->Size().y - frame->Size().y * std::min(fit.x, fit.y);
+        button->SetAnchoredPosition({0, kPlayBottom + std::max(spare, 0.0F) / 2});
+    }
+};
 
 PieceItemDisplayer& BuildPiece(SceneObject& picture, int index) {
     const Vec2 cell(index % kPieceGrid.x, kPieceGrid.y - 1 - index / kPieceGrid.x);
@@ -53,14 +72,19 @@ void BuildPicturePanel(SceneObject& root) {
     panel.PictureItemDisplayer = view;
     Ui::Heading(body, "The Big Picture", "Open every piece to play the whole picture");
 
-    SceneObject& room = Ui::Group(body, "Room", At::Fill({Theme::kMargin, 230, Theme::kMargin, Ui::kHeadingHeight}));
+    SceneObject& room =
+        Ui::Group(body, "Room", At::Fill({Theme::kMargin, kRoomBottom, Theme::kMargin, Ui::kHeadingHeight}));
     SceneObject& frame = Ui::Card(room, "Frame", At::Centre(0, 0, kPictureSize + 2 * kFrame), {.radius = 28});
     frame.Add<ScaleToFit>();
     view.imgMap = Ui::Picture(frame, "Picture", At::Fill(kFrame));
     for (int i = 0; i < kPieceGrid.x * kPieceGrid.y; ++i) view.pieces.emplace_back(BuildPiece(view.imgMap->Owner(), i));
     BuildSeams(view.imgMap->Owner());
 
-    view.btnPlay = Ui::PrimaryButton(body, "Play all", At::Bottom(0, 130, {480, Theme::kTouchSize}));
+    view.btnPlay = Ui::PrimaryButton(body, "Play all", At::Bottom(0, kPlayBottom, {480, Theme::kTouchSize}));
+    auto& keeper = body.Add<PlayUnderPicture>();
+    keeper.room = room.RectTransform();
+    keeper.frame = frame.RectTransform();
+    keeper.button = view.btnPlay->Owner().RectTransform();
 }
 
 void BuildDetailPieceItemPopup(SceneObject& root) {
