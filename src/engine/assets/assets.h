@@ -37,7 +37,7 @@ namespace Assets {
 /// Where a file lies; this path has its ending.
 std::filesystem::path File(const std::string& path);
 
-/// "maps/farm/cow" is the entry "cow" of maps/farm/sprites.json. Only the image that holds it is read, and only once.
+/// "maps/yard/cow" is the entry "cow" of maps/yard/sprites.json. Only the image that holds it is read, and only once.
 Sprite LoadSprite(const std::string& path);
 /// Decodes the images side by side on workers. Once it is done, `LoadSprite` finds these sprites at hand.
 std::shared_ptr<SpriteLoad> LoadSpritesAsync(std::vector<std::string> paths);

@@ -30,7 +30,7 @@ Template LoadTemplate(const std::string& path);
 /// Waits for `preload`, then builds the tree under `parent` with its local placement, in the next frame at the
 /// earliest. It fails when the preload or the builder does; when the parent has gone, it ends without a result.
 ///
-///     auto map = Assets::InstantiateAsync(recipe, container, Assets::LoadFolderAsync("maps/farm"));
+///     auto map = Assets::InstantiateAsync(recipe, container, Assets::LoadFolderAsync("maps/yard"));
 ///     co_await map;
 std::shared_ptr<Instantiation> InstantiateAsync(Template recipe, Transform& parent,
                                                 std::shared_ptr<const AssetLoad> preload = nullptr);

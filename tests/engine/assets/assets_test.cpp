@@ -30,12 +30,12 @@ protected:
     AssetsTest() {
         platform.assetFolder = folder.Path();
         Restart();
-        Write("maps/farm/sprites.json", R"({
+        Write("maps/yard/sprites.json", R"({
             "cow": {"image": "animals.png", "rect": [16, 32, 32, 16], "size": [200, 100], "border": [1, 2, 3, 4]},
             "hen": {"image": "animals.png", "rect": [0, 0, 8, 8], "size": [8, 8]},
             "sky": {"image": "sky.jpg", "rect": [0, 0, 64, 64], "size": [64, 64]}})");
-        Write("maps/farm/animals.png", "");
-        Write("maps/farm/sky.jpg", "");
+        Write("maps/yard/animals.png", "");
+        Write("maps/yard/sky.jpg", "");
     }
 
     void Write(const std::string& file, std::string_view content) { Files::Write(folder.Path() / file, content); }
@@ -46,12 +46,12 @@ protected:
 };
 
 TEST_F(AssetsTest, ASpriteLoadsOnlyItsOwnImageAndOnlyOnce) {
-    const Sprite cow = Assets::LoadSprite("maps/farm/cow");
+    const Sprite cow = Assets::LoadSprite("maps/yard/cow");
     EXPECT_EQ(cow->uv, (Rect{{0.25F, 0.5F}, {0.5F, 0.25F}}));
     EXPECT_EQ(cow->size, Vec2(200, 100));
     EXPECT_EQ(cow->border, (Edges{1, 2, 3, 4}));
-    EXPECT_EQ(Assets::LoadSprite("maps/farm/cow"), cow);
-    EXPECT_EQ(Assets::LoadSprite("maps/farm/hen")->texture, cow->texture);
+    EXPECT_EQ(Assets::LoadSprite("maps/yard/cow"), cow);
+    EXPECT_EQ(Assets::LoadSprite("maps/yard/hen")->texture, cow->texture);
     EXPECT_EQ(TextureCount(), 1);
 }
 
@@ -59,7 +59,7 @@ TEST_F(AssetsTest, ErrorsNameTheFile) {
     Write("broken/sprites.json", R"({"cow": {"image": "a.png", "rect": [1, 2]}})");
     Write("cut.json", "{");
     Write("herd.json", "{}");
-    EXPECT_THAT([] { Assets::LoadSprite("maps/farm/yak"); }, ThrowsAbout("maps/farm/yak"));
+    EXPECT_THAT([] { Assets::LoadSprite("maps/yard/yak"); }, ThrowsAbout("maps/yard/yak"));
     EXPECT_THAT([] { Assets::LoadSprite("maps/moon/cow"); }, ThrowsAbout("maps/moon/sprites.json"));
     EXPECT_THAT([] { Assets::LoadSprite("broken/cow"); }, ThrowsAbout("broken/sprites.json"));
     EXPECT_THAT([] { Assets::LoadJson("cut"); }, ThrowsAbout("cut.json"));
@@ -67,14 +67,14 @@ TEST_F(AssetsTest, ErrorsNameTheFile) {
 }
 
 TEST_F(AssetsTest, UnloadingFreesWhatNoLoadOrSpriteHolds) {
-    auto load = Assets::LoadFolderAsync("maps/farm");
+    auto load = Assets::LoadFolderAsync("maps/yard");
     EXPECT_FALSE(load->IsDone());
     Assets::UnloadUnused();
     Step();
     ASSERT_EQ(load->Sprites().size(), 3);
     EXPECT_EQ(TextureCount(), 2);
 
-    const Sprite hen = Assets::LoadSprite("maps/farm/hen");
+    const Sprite hen = Assets::LoadSprite("maps/yard/hen");
     load.reset();
     const auto unloading = Assets::UnloadUnused();
     Step();
@@ -83,46 +83,46 @@ TEST_F(AssetsTest, UnloadingFreesWhatNoLoadOrSpriteHolds) {
 }
 
 TEST_F(AssetsTest, ALoadDroppedWhileDecodingLeavesNothingBehind) {
-    auto dropped = Assets::LoadFolderAsync("maps/farm");
-    auto kept = Assets::LoadSpritesAsync({"maps/farm/sky"});
+    auto dropped = Assets::LoadFolderAsync("maps/yard");
+    auto kept = Assets::LoadSpritesAsync({"maps/yard/sky"});
     dropped.reset();
     Step(2);
     ASSERT_TRUE(kept->IsDone());
     EXPECT_EQ(TextureCount(), 1);
     kept.reset();
-    Assets::UnloadUnused({"maps/farm/sky"});
+    Assets::UnloadUnused({"maps/yard/sky"});
     EXPECT_EQ(TextureCount(), 0);
 }
 
 TEST_F(AssetsTest, UnloadingSomeSpritesFreesOnlyTheirsThatNothingHolds) {
-    const Sprite cow = Assets::LoadSprite("maps/farm/cow");
+    const Sprite cow = Assets::LoadSprite("maps/yard/cow");
     const Texture* animals = cow->texture.get();
-    Assets::LoadSprite("maps/farm/hen");
-    Assets::LoadSprite("maps/farm/sky");
-    auto load = Assets::LoadSpritesAsync({"maps/farm/sky"});
+    Assets::LoadSprite("maps/yard/hen");
+    Assets::LoadSprite("maps/yard/sky");
+    auto load = Assets::LoadSpritesAsync({"maps/yard/sky"});
     Step();
 
     // The cow keeps the hen's image; the load keeps the sky.
-    Assets::UnloadUnused({"maps/farm/hen", "maps/farm/sky"});
+    Assets::UnloadUnused({"maps/yard/hen", "maps/yard/sky"});
     EXPECT_EQ(TextureCount(), 2);
     load.reset();
-    Assets::UnloadUnused({"maps/farm/hen", "maps/farm/sky"});
+    Assets::UnloadUnused({"maps/yard/hen", "maps/yard/sky"});
     EXPECT_THAT(fake.renderer->textures, testing::ElementsAre(testing::Key(animals->Id())));
-    EXPECT_EQ(Assets::LoadSprite("maps/farm/hen")->texture.get(), animals);
+    EXPECT_EQ(Assets::LoadSprite("maps/yard/hen")->texture.get(), animals);
     EXPECT_EQ(TextureCount(), 1);
 }
 
 TEST_F(AssetsTest, FailedLoadsEndWithTheirError) {
-    std::filesystem::remove(folder.Path() / "maps/farm/sky.jpg");
+    std::filesystem::remove(folder.Path() / "maps/yard/sky.jpg");
     Write("herd.json", "[]");
     const Template broken("Broken", [](SceneObject&) { throw std::runtime_error("no timber"); });
     Transform& yard = SceneObject::Create("Yard").Transform();
     const std::pair<std::shared_ptr<AssetLoad>, std::string> cases[] = {
         {Assets::LoadFolderAsync("maps/moon"), "maps/moon/sprites.json"},
-        {Assets::LoadSpritesAsync({"maps/farm/cow", "maps/farm/sky"}), "sky.jpg"},
+        {Assets::LoadSpritesAsync({"maps/yard/cow", "maps/yard/sky"}), "sky.jpg"},
         {Assets::LoadJsonAsync("nothing"), "nothing.json"},
         {Assets::LoadDataAsync<Herd>("herd"), "herd.json"},
-        {Assets::InstantiateAsync(barn, yard, Assets::LoadFolderAsync("maps/farm")), "sky.jpg"},
+        {Assets::InstantiateAsync(barn, yard, Assets::LoadFolderAsync("maps/yard")), "sky.jpg"},
         {Assets::InstantiateAsync(broken, yard), "no timber"}};
     Step(2);
     for (const auto& [load, cause] : cases) {
@@ -157,7 +157,7 @@ TEST_F(AssetsTest, AnInstanceComesAFrameLaterAndGoesWithItsRelease) {
     Transform& yard = SceneObject::Create("Yard").Transform();
     SceneObject& doomed = SceneObject::Create("Doomed");
     const auto built =
-        Assets::InstantiateAsync(Assets::LoadTemplate("Prefabs/Barn"), yard, Assets::LoadFolderAsync("maps/farm"));
+        Assets::InstantiateAsync(Assets::LoadTemplate("Prefabs/Barn"), yard, Assets::LoadFolderAsync("maps/yard"));
     const auto cancelled = Assets::InstantiateAsync(barn, yard);
     const auto orphaned = Assets::InstantiateAsync(barn, doomed.Transform());
     EXPECT_FALSE(built->IsDone());
