@@ -45,7 +45,12 @@ void HomeSceneInitializable::OnLateFrame() {
     // One load at a time, so that none that is left behind adds its pictures after the others are freed.
     PanelHUD* panels = PanelHUD::Instance();
     if (!thumbnails || !thumbnails->IsDone() || !panels || !panels->ContainsFrame<HomePanel>()) return;
-    std::vector<std::string> inReach = panels->GetFrame<HomePanel>()->ThumbnailsInReach();
+    const HomePanel& panel = *panels->GetFrame<HomePanel>();
+    // The reach changes only with what is in sight, which is cheap to ask.
+    const HomePanel::InSight inSight = panel.CellsInSight();
+    if (inSight == lastInSight) return;
+    lastInSight = inSight;
+    std::vector<std::string> inReach = panel.ThumbnailsInReach();
     if (inReach.empty() || inReach == thumbnailsInReach) return;
     thumbnailsInReach = std::move(inReach);
     thumbnails = Engine::Assets::LoadSpritesAsync(WithThePicture(thumbnailsInReach));

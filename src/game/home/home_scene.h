@@ -6,6 +6,7 @@
 
 #include "engine/assets/assets.h"
 #include "engine/scene/scenes.h"
+#include "game/home/levels/home_panel.h"
 #include "game/shell/scenes/scene_initializable.h"
 
 namespace Mosaiq {
@@ -27,6 +28,7 @@ private:
     /// reach, so that no list has to wait for a picture.
     std::shared_ptr<Engine::SpriteLoad> thumbnails;
     std::vector<std::string> thumbnailsInReach;
+    HomePanel::InSight lastInSight;
 };
 
 void BuildHomeScene(Engine::Scene& scene);

@@ -17,15 +17,6 @@ struct Span {
     int last = -1;
 };
 
-/// The cells in sight, and those that the view keeps just outside it.
-Span CellsOf(const Engine::RecyclingGrid& grid) {
-    Span cells{grid.ItemCount(), -1};
-    for (int index = 0; index < grid.ItemCount(); ++index) {
-        if (grid.VisibleCell(index)) cells = {std::min(cells.first, index), std::max(cells.last, index)};
-    }
-    return cells;
-}
-
 /// What a list that opens at `level` may show: a screen each way, since at its ends it cannot bring the level to the
 /// middle.
 template <class Level>
@@ -60,13 +51,29 @@ std::vector<std::string> HomePanel::Thumbnails() {
     return paths;
 }
 
+const Engine::RecyclingGrid& HomePanel::ShownGrid() const {
+    if (tabControl->CurTabIndex() == kMedal) return *medalMapCollector;
+    return *levelMapCollector;
+}
+
+HomePanel::InSight HomePanel::CellsInSight() const {
+    const int tab = tabControl->CurTabIndex();
+    const Engine::RecyclingGrid& shown = ShownGrid();
+    // Those that the view keeps just outside it count too.
+    InSight cells{tab, shown.ItemCount(), -1};
+    for (int index = 0; index < shown.ItemCount(); ++index) {
+        if (shown.VisibleCell(index)) cells = {tab, std::min(cells.first, index), std::max(cells.last, index)};
+    }
+    return cells;
+}
+
 std::vector<std::string> HomePanel::ThumbnailsInReach() const {
     const NormalModeSaveData& normal = Saved<NormalModeSaveData>();
     const MedalModeSaveData& medal = Saved<MedalModeSaveData>();
     const bool onMedals = tabControl->CurTabIndex() == kMedal;
-    const Engine::RecyclingGrid& shown =
-        onMedals ? static_cast<const Engine::RecyclingGrid&>(*medalMapCollector) : *levelMapCollector;
-    const Span inSight = CellsOf(shown);
+    const Engine::RecyclingGrid& shown = ShownGrid();
+    const InSight cells = CellsInSight();
+    const Span inSight{cells.first, cells.last};
     if (inSight.last < 0) return {};
 
     // The lists are laid out alike, so the one on show measures the others.

@@ -26,6 +26,14 @@ public:
 
     /// Of every level in the three lists.
     static std::vector<std::string> Thumbnails();
+    /// The tab on show and the cells in sight there, which the lists' reach follows: cheap enough for every frame.
+    struct InSight {
+        int tab = kNormal;
+        int first = 0;
+        int last = -1;
+        bool operator==(const InSight&) const = default;
+    };
+    InSight CellsInSight() const;
     /// Of the levels that the three lists show, or will show when they open or scroll a little; sorted. Empty until
     /// the list on show has cells.
     std::vector<std::string> ThumbnailsInReach() const;
@@ -35,6 +43,7 @@ protected:
     void ActiveFrame() override;
 
 private:
+    const Engine::RecyclingGrid& ShownGrid() const;
     void OnChangedTab(int /*preTab*/, int curTab, bool /*forceChange*/) { ShowTab(curTab); }
     void ShowTab(int tabId);
     void DefaultScrollTo(int tab);
