@@ -30,8 +30,7 @@ public:
 
 protected:
     void OnLateFrame() override {
-        const Vec2 fit = room->Size() / frame->Size();
-        const float spare = room->Size().y - frame->Size().y * std::min(fit.x, fit.y);
+        const float spare = room->Size().y - frame->Size().y * ScaleToFit::Of(frame->Size(), room->Size());
         button->SetAnchoredPosition({0, kPlayBottom + std::max(spare, 0.0F) / 2});
     }
 };
