@@ -1,6 +1,8 @@
 #include "engine/app/screen.h"
 #include "engine/ui/events/event_system.h"
 #include "game/data/saves/daily/bonus_prize_save_data.h"
+#include "game/data/saves/levels/medal_mode_save_data.h"
+#include "game/data/saves/levels/normal_mode_save_data.h"
 #include "game/data/saves/levels/picture_mode_save_data.h"
 #include "game/shell/scenes/level_starts.h"
 #include "host/graphics/batcher.h"
@@ -27,6 +29,12 @@ protected:
     }
 
     static Vec2 ViewCentre() { return CentreOf(Board().scroller->Owner()); }
+    /// Where the picture may be seen at first, between the header and the tray, in window pixels.
+    static Engine::Rect Room() {
+        const Engine::Rect view = Drive::WindowRect(Board().scroller->Owner());
+        const float pixelsPerUnit = view.size.x / Board().scroller->RectTransform().Size().x;
+        return {view.min, view.size - Vec2{0, Board().botExtend * pixelsPerUnit}};
+    }
     static Vec2 PictureAt(Vec2 window) {
         return Board().map->ToLocal(Engine::Screen::ToWorld(Engine::Screen::FromWindow(window)));
     }
@@ -190,15 +198,7 @@ TEST_F(Boards, EveryCornerOfThePictureCanBePannedClearOfTheHud) {
     }
 }
 
-class OpeningViews : public Boards, public testing::WithParamInterface<Engine::Vec2i> {
-protected:
-    /// Where the picture may be seen at first, between the header and the tray, in window pixels.
-    static Engine::Rect Room() {
-        const Engine::Rect view = Drive::WindowRect(Board().scroller->Owner());
-        const float pixelsPerUnit = view.size.x / Board().scroller->RectTransform().Size().x;
-        return {view.min, view.size - Vec2{0, Board().botExtend * pixelsPerUnit}};
-    }
-};
+class OpeningViews : public Boards, public testing::WithParamInterface<Engine::Vec2i> {};
 
 TEST_P(OpeningViews, APictureOpensFillingTheRoomAndOnAPhoneWhole) {
     const bool isPhone = GetParam().y * 9 == GetParam().x * 16;
@@ -227,6 +227,34 @@ TEST_P(OpeningViews, APictureOpensFillingTheRoomAndOnAPhoneWhole) {
         Board().ZoomWithScale(0);
         const Vec2 whole = Drive::WindowRect(Board().map->Owner()).size;
         EXPECT_TRUE(whole.x <= room.size.x && whole.y <= room.size.y) << map << " zoomed out";
+    }
+}
+
+TEST_F(Boards, OnAPhoneEveryPictureOpensWithNothingUnderTheHeaderOrTheTray) {
+    StartAtHome();
+    std::vector<std::pair<std::string, std::function<void()>>> levels;
+    for (const auto& level : Saved<NormalModeSaveData>().ListOf(false).All()) {
+        levels.emplace_back(level->Config().GameplayMap,
+                            [level] { LevelStarts::Normal(level, LevelStarts::Lessons::None); });
+    }
+    for (const auto& level : Saved<MedalModeSaveData>().Levels())
+        levels.emplace_back("medal " + level->Config().GameplayMap, [level] { LevelStarts::Medal(level); });
+    const auto& picture = *Saved<PictureModeSaveData>().CurPicture();
+    levels.emplace_back("the big picture", [&] { LevelStarts::Picture(picture.BigPiece()); });
+    for (const auto& piece : picture.Pieces())
+        levels.emplace_back("piece " + piece->Config().GameplayMap, [piece] { LevelStarts::Picture(piece); });
+    for (const auto& [map, start] : levels) {
+        start();
+        AwaitLevel();
+        game.Wait(1);
+        // A landscape piece fills the room's height, its sides a pan away; all else opens whole.
+        const Engine::Rect room = Room(), shown = Drive::WindowRect(Board().map->Owner());
+        EXPECT_NEAR(shown.min.y, glm::max(shown.min.y, room.min.y), 1) << map;
+        EXPECT_NEAR(shown.Max().y, glm::min(shown.Max().y, room.Max().y), 1) << map;
+        if (shown.size.x <= shown.size.y) {
+            EXPECT_NEAR(shown.min.x, glm::max(shown.min.x, room.min.x), 1) << map;
+            EXPECT_NEAR(shown.Max().x, glm::min(shown.Max().x, room.Max().x), 1) << map;
+        }
     }
 }
 
