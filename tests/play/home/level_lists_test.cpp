@@ -92,10 +92,11 @@ TEST_F(LevelLists, CardsShowProgressAndOnlyOpenLevelsStart) {
 }
 
 TEST_F(LevelLists, OnlyThumbnailsWithinReachAreHeldAndTheyLeaveWithTheScene) {
-    const auto isLoaded = [](const auto& level) {
+    const auto isHeld = [](const std::string& thumbnail) {
         auto& cache = Engine::Global<Engine::Internal::SpriteCache>();
-        return cache.FindTexture(cache.ImageOf(ThumbnailOf(*level))) != nullptr;
+        return cache.FindTexture(cache.ImageOf(thumbnail)) != nullptr;
     };
+    const auto isLoaded = [&isHeld](const auto& level) { return isHeld(ThumbnailOf(*level)); };
     // Two columns, and four rows with cells: two rows further down are ready, the far end is not.
     EXPECT_TRUE(isLoaded(Normal(9)));
     EXPECT_FALSE(isLoaded(Normal(17)));
@@ -113,7 +114,8 @@ TEST_F(LevelLists, OnlyThumbnailsWithinReachAreHeldAndTheyLeaveWithTheScene) {
 
     Tap("Little Garden");
     ArriveInLevel();
-    EXPECT_FALSE(isLoaded(Normal(9)));
+    // Also those that the cards in sight held until the scene was gone.
+    EXPECT_THAT(HomePanel::Thumbnails(), testing::Each(testing::Not(testing::Truly(isHeld))));
 }
 
 TEST_F(LevelLists, TheWheelScrollsTheListAboutThreeLinesANotchAndCoastsAsAfterAFling) {

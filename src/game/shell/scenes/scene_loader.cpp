@@ -1,5 +1,6 @@
 #include "game/shell/scenes/scene_loader.h"
 
+#include "engine/assets/assets.h"
 #include "engine/core/time.h"
 #include "engine/ui/events/event_system.h"
 #include "game/shell/scenes/scene_initializable.h"
@@ -56,6 +57,8 @@ Routine SceneLoader::LoadAsyncScene(int showingSceneIndex, int hidingSceneIndex,
     std::shared_ptr<Engine::Operation> unload;
     for (const int scene : leftovers) unload = Scenes::UnloadAsync(scene);
     co_await unload;
+    // What only the scenes that went held makes room for the one that comes.
+    co_await Engine::Assets::UnloadUnused();
 
     leftovers = {showingSceneIndex};
     co_await LoadHeld(showingSceneIndex, callbacks.progress);
