@@ -44,7 +44,8 @@ protected:
 };
 
 TEST_F(GlRendererTest, DrawsUprightBlendedAndGreyedInTheMiddleOfTheWindow) {
-    const TextureId flag = renderer.CreateTexture(Paint({8, 8}, [](int, int) { return kRedPixel; }), false);
+    const TextureId flag =
+        renderer.CreateTexture(Paint({8, 8}, [](int, int) { return kRedPixel; }), TextureUse::AtSize);
     renderer.UpdateTexture(flag, {0, 4}, Paint({8, 4}, [](int, int) { return kBluePixel; }));
     Add(flag, {{0, 24}, {8, 8}});
     Add(flag, {{8, 24}, {8, 8}}, kWhitePixel, 1);
@@ -62,14 +63,51 @@ TEST_F(GlRendererTest, DrawsUprightBlendedAndGreyedInTheMiddleOfTheWindow) {
 TEST_F(GlRendererTest, HalfSizeStaysSharpAndFarSmallerTurnsSmooth) {
     // Off the pixel grid, a smaller mipmap would smear this edge over two pixels.
     const auto edge = [](int x, int) { return x < 33 ? kBlackPixel : kWhitePixel; };
-    Add(renderer.CreateTexture(Paint({64, 16}, edge), true), {{0.5F, 24}, {32, 8}});
+    Add(renderer.CreateTexture(Paint({64, 16}, edge), TextureUse::Zoomed), {{0.5F, 24}, {32, 8}});
     const auto stripes = [](int x, int) { return x % 2 ? kBlackPixel : kWhitePixel; };
-    Add(renderer.CreateTexture(Paint({256, 64}, stripes), true), {{0, 0}, {29, 8}});
+    Add(renderer.CreateTexture(Paint({256, 64}, stripes), TextureUse::Zoomed), {{0, 0}, {29, 8}});
 
     const Bitmap shot = renderer.Capture(list);
     ExpectPixel(shot, 16, 4, kBlackPixel);
     ExpectPixel(shot, 17, 4, kWhitePixel);
     for (int x = 0; x < 29; ++x) ExpectPixel(shot, x, 28, {128, 128, 128, 255});
+}
+
+TEST_F(GlRendererTest, CoverageInOneChannelDrawsAsInFour) {
+    const auto coverage = [](int seed) {
+        return [seed](int x, int y) {
+            const auto alike = static_cast<std::uint8_t>((37 * x + 91 * y + seed) % 256);
+            return Pixel{alike, alike, alike, alike};
+        };
+    };
+    // Rows whose width is no multiple of four, at places that are none either, are sheared when read as if they were.
+    struct Patch {
+        Vec2i topLeft, size;
+    };
+    const std::array patches{Patch{{1, 2}, {3, 5}}, Patch{{6, 7}, {5, 3}}, Patch{{12, 0}, {1, 1}},
+                             Patch{{0, 9}, {13, 2}}};
+    list.size = {64, 64};
+    list.background = kBlack;
+    const auto draw = [&](TextureUse use) {
+        const TextureId texture = renderer.CreateTexture(Paint({13, 11}, coverage(0)), use);
+        for (int i = 0; i < std::ssize(patches); ++i) {
+            renderer.UpdateTexture(texture, patches[i].topLeft, Paint(patches[i].size, coverage(50 * (i + 1))));
+        }
+        list.shapes.clear();
+        list.vertices.clear();
+        Add(texture, {{1, 1}, {13, 11}});
+        Add(texture, {{15.3F, 2.6F}, {30.1F, 24.7F}}, {230, 120, 40, 255});
+        Add(texture, {{2.2F, 40.5F}, {8.3F, 7.1F}}, {180, 90, 30, 200});
+        return renderer.Capture(list);
+    };
+
+    const Bitmap four = draw(TextureUse::AtSize);
+    EXPECT_EQ(draw(TextureUse::Coverage).pixels, four.pixels);
+    // Drawn at its size, each patch's first texel shows where it belongs.
+    for (int i = 0; i < std::ssize(patches); ++i) {
+        const auto alike = static_cast<std::uint8_t>(50 * (i + 1));
+        ExpectPixel(four, 1 + patches[i].topLeft.x, 52 + patches[i].topLeft.y, {alike, alike, alike, 255});
+    }
 }
 
 /// What the window shows: an off-screen one keeps a single picture, which a swap leaves as it is.
@@ -82,12 +120,12 @@ TEST_F(GlRendererTest, MipmapsServeTheFirstPictureThatShrinksATextureMuch) {
     // Each quarter is a quarter red, so that a mipmap is far bluer than the middle of the full size.
     const auto middle = [](int x, int y) { return x % 3 && y % 3 ? kRedPixel : kBluePixel; };
     constexpr Pixel kMipmapPixel{64, 0, 191, 255};
-    const TextureId captured = renderer.CreateTexture(Paint({4, 4}, middle), true);
+    const TextureId captured = renderer.CreateTexture(Paint({4, 4}, middle), TextureUse::Zoomed);
     Add(captured, {{0, 0}, {1, 1}});
     ExpectPixel(renderer.Capture(list), 0, 31, kMipmapPixel);
 
     GlRenderer presenting{std::make_shared<GlWindow>(GlWindow::Kind::Offscreen, list.size)};
-    const TextureId shown = presenting.CreateTexture(Paint({4, 4}, middle), true);
+    const TextureId shown = presenting.CreateTexture(Paint({4, 4}, middle), TextureUse::Zoomed);
     list.shapes.front().texture = shown;
     Add(shown, {{8, 8}, {4, 4}});
     presenting.Present(list, list.size, {});

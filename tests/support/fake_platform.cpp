@@ -37,7 +37,7 @@ void FakePreferences::Commit(const Changes& changes) {
     }
 }
 
-Engine::TextureId FakeRenderer::CreateTexture(Engine::Bitmap bitmap, bool) {
+Engine::TextureId FakeRenderer::CreateTexture(Engine::Bitmap bitmap, Engine::TextureUse) {
     textures[++lastTexture] = bitmap.size;
     return lastTexture;
 }

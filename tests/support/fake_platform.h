@@ -53,7 +53,7 @@ struct FakeRenderer : Engine::Renderer {
     /// Frames that showed nothing new.
     int rests = 0;
 
-    Engine::TextureId CreateTexture(Engine::Bitmap bitmap, bool mipmaps) override;
+    Engine::TextureId CreateTexture(Engine::Bitmap bitmap, Engine::TextureUse use) override;
     void UpdateTexture(Engine::TextureId, Engine::Vec2i, const Engine::Bitmap&) override {}
     void DestroyTexture(Engine::TextureId texture) override { textures.erase(texture); }
     void Present(const Engine::DrawList& list, Engine::Vec2i windowSize, std::span<const Engine::Rect> areas) override;

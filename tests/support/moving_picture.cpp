@@ -25,9 +25,9 @@ int PresentMovingPicture(Renderer& renderer, Vec2i windowSize, bool inPart,
                          const std::function<void(int frame, const DrawList& list)>& check) {
     constexpr int kFrames = 10;
     constexpr int kNewBadgeFrame = 7;
-    const TextureId cloth =
-        renderer.CreateTexture(Fill({16, 16}, [](int x, int y) { return (x + y) % 3 ? kBlue : kIvory; }), false);
-    const TextureId badge = renderer.CreateTexture(Fill({4, 4}, [](int, int) { return kIvory; }), false);
+    const TextureId cloth = renderer.CreateTexture(
+        Fill({16, 16}, [](int x, int y) { return (x + y) % 3 ? kBlue : kIvory; }), TextureUse::AtSize);
+    const TextureId badge = renderer.CreateTexture(Fill({4, 4}, [](int, int) { return kIvory; }), TextureUse::AtSize);
 
     // In pixels of a 32 x 32 picture, from its bottom left corner.
     const auto paint = [&](int frame) {

@@ -9,8 +9,8 @@ namespace Bench {
 WatchedRenderer::WatchedRenderer(const std::shared_ptr<Host::GlWindow>& window)
     : GlRenderer(window), window(window), names{{Engine::kNoTexture, PlainGl::Bound(GL_TEXTURE_BINDING_2D)}} {}
 
-Engine::TextureId WatchedRenderer::CreateTexture(Engine::Bitmap bitmap, bool mipmaps) {
-    const Engine::TextureId texture = GlRenderer::CreateTexture(std::move(bitmap), mipmaps);
+Engine::TextureId WatchedRenderer::CreateTexture(Engine::Bitmap bitmap, Engine::TextureUse use) {
+    const Engine::TextureId texture = GlRenderer::CreateTexture(std::move(bitmap), use);
     names[texture] = PlainGl::Bound(GL_TEXTURE_BINDING_2D);
     return texture;
 }

@@ -19,7 +19,7 @@ public:
 
     explicit WatchedRenderer(const std::shared_ptr<Host::GlWindow>& window);
 
-    Engine::TextureId CreateTexture(Engine::Bitmap bitmap, bool mipmaps) override;
+    Engine::TextureId CreateTexture(Engine::Bitmap bitmap, Engine::TextureUse use) override;
     void DestroyTexture(Engine::TextureId texture) override;
     std::size_t TexturesAlive() const { return names.size() - 1; }
     void Present(const Engine::DrawList& list, Engine::Vec2i windowSize,

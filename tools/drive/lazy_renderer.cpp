@@ -8,8 +8,8 @@ namespace Drive {
 using Engine::kNoTexture;
 using Engine::TextureId;
 
-TextureId LazyRenderer::CreateTexture(Engine::Bitmap bitmap, bool mipmaps) {
-    textures[++lastTexture] = {std::move(bitmap), mipmaps};
+TextureId LazyRenderer::CreateTexture(Engine::Bitmap bitmap, Engine::TextureUse use) {
+    textures[++lastTexture] = {std::move(bitmap), use};
     return lastTexture;
 }
 
@@ -48,7 +48,7 @@ Engine::Bitmap LazyRenderer::Draw(Engine::DrawList list, Engine::Vec2i windowSiz
 }
 
 TextureId LazyRenderer::Upload(Texture& texture) {
-    if (texture.uploaded == kNoTexture) texture.uploaded = gl->CreateTexture(texture.bitmap, texture.mipmaps);
+    if (texture.uploaded == kNoTexture) texture.uploaded = gl->CreateTexture(texture.bitmap, texture.use);
     return texture.uploaded;
 }
 

@@ -10,7 +10,7 @@ namespace Drive {
 /// Keeps textures and the last frame in memory, and starts OpenGL only when somebody wants to see pixels.
 class LazyRenderer : public Engine::Renderer {
 public:
-    Engine::TextureId CreateTexture(Engine::Bitmap bitmap, bool mipmaps) override;
+    Engine::TextureId CreateTexture(Engine::Bitmap bitmap, Engine::TextureUse use) override;
     void UpdateTexture(Engine::TextureId texture, Engine::Vec2i topLeft, const Engine::Bitmap& patch) override;
     void DestroyTexture(Engine::TextureId texture) override;
     void Present(const Engine::DrawList& list, Engine::Vec2i windowSize,
@@ -24,7 +24,7 @@ public:
 private:
     struct Texture {
         Engine::Bitmap bitmap;
-        bool mipmaps;
+        Engine::TextureUse use;
         /// Its id in `gl`, while that holds the same pixels.
         Engine::TextureId uploaded = Engine::kNoTexture;
     };

@@ -20,11 +20,11 @@ std::vector<std::vector<bool>> OpaqueCells(const Bitmap& bitmap) {
 
 }  // namespace
 
-Texture::Texture(Bitmap bitmap, bool mipmaps)
+Texture::Texture(Bitmap bitmap, TextureUse use)
     : renderer(Platform::Current().renderer),
       size(bitmap.size),
       opaque(OpaqueCells(bitmap)),
-      id(Platform::Current().renderer->CreateTexture(std::move(bitmap), mipmaps)) {}
+      id(Platform::Current().renderer->CreateTexture(std::move(bitmap), use)) {}
 
 bool Texture::IsOpaqueAt(Vec2 uv) const {
     const Vec2i cell = glm::floor(uv * Vec2(size) / static_cast<float>(kCellPixels));

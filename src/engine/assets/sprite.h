@@ -7,13 +7,14 @@
 #include "engine/core/math.h"
 #include "engine/platform/bitmap.h"
 #include "engine/platform/draw_list.h"
+#include "engine/platform/renderer.h"
 
 namespace Engine {
 
 /// Pixels that the renderer holds for as long as this object lives.
 class Texture {
 public:
-    Texture(Bitmap bitmap, bool mipmaps);
+    Texture(Bitmap bitmap, TextureUse use);
     ~Texture();
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
@@ -24,7 +25,7 @@ public:
     bool IsOpaqueAt(Vec2 uv) const;
 
 private:
-    std::weak_ptr<class Renderer> renderer;
+    std::weak_ptr<Renderer> renderer;
     Vec2i size;
     /// Rows of square cells, from the top.
     std::vector<std::vector<bool>> opaque;

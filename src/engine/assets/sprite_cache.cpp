@@ -43,7 +43,7 @@ std::shared_ptr<const Texture> SpriteCache::FindTexture(const std::string& image
 
 std::shared_ptr<const Texture> SpriteCache::AddTexture(const std::string& image, Bitmap bitmap) {
     if (auto earlier = FindTexture(image)) return earlier;
-    return textures[image] = std::make_shared<const Texture>(std::move(bitmap), true);
+    return textures[image] = std::make_shared<const Texture>(std::move(bitmap), TextureUse::Zoomed);
 }
 
 void SpriteCache::DropUnused() {

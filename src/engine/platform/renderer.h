@@ -7,13 +7,23 @@
 
 namespace Engine {
 
+/// What a texture is for, which tells the renderer how to keep it.
+enum class TextureUse {
+    /// Drawn at any size, far smaller too: it has smaller copies for that.
+    Zoomed,
+    /// Drawn at about its size or larger, and may be updated in place.
+    AtSize,
+    /// As `AtSize`, with the four channels of each pixel alike, as white coverage has them: one of them is kept.
+    Coverage,
+};
+
 class Renderer {
 public:
     virtual ~Renderer() = default;
 
     /// Ids are never used twice and never `kNoTexture`.
-    virtual TextureId CreateTexture(Bitmap bitmap, bool mipmaps) = 0;
-    /// Replaces the pixels from `topLeft` on, in a texture without mipmaps.
+    virtual TextureId CreateTexture(Bitmap bitmap, TextureUse use) = 0;
+    /// Replaces the pixels from `topLeft` on, in a texture that is not `TextureUse::Zoomed`.
     virtual void UpdateTexture(TextureId texture, Vec2i topLeft, const Bitmap& patch) = 0;
     virtual void DestroyTexture(TextureId texture) = 0;
 

@@ -43,7 +43,7 @@ int GlyphAtlas::RasterPixels(float screenPixels) {
 TextureId GlyphAtlas::Id() {
     if (!texture) {
         Bitmap clear{Vec2i(sidePixels), std::vector<std::uint8_t>(std::size_t{4} * sidePixels * sidePixels)};
-        texture = std::make_unique<Texture>(std::move(clear), false);
+        texture = std::make_unique<Texture>(std::move(clear), TextureUse::Coverage);
     }
     return texture->Id();
 }

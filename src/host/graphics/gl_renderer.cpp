@@ -77,16 +77,34 @@ void CheckSize(Vec2i size, GLenum limit) {
     }
 }
 
-GLuint Upload(const Bitmap& bitmap, bool mipmaps) {
+/// Of pixels whose four channels are alike, one channel.
+std::vector<std::uint8_t> OneChannel(const Bitmap& bitmap) {
+    std::vector<std::uint8_t> alpha(bitmap.pixels.size() / 4);
+    for (std::size_t i = 0; i < alpha.size(); ++i) alpha[i] = bitmap.pixels[4 * i + 3];
+    return alpha;
+}
+
+GLuint Upload(const Bitmap& bitmap, Engine::TextureUse use) {
     CheckSize(bitmap.size, GL_MAX_TEXTURE_SIZE);
     GLuint name = 0;
     glGenTextures(1, &name);
     glBindTexture(GL_TEXTURE_2D, name);
+    const bool mipmaps = use == Engine::TextureUse::Zoomed;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bitmap.size.x, bitmap.size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 bitmap.pixels.data());
+    if (use == Engine::TextureUse::Coverage) {
+        // A quarter of the memory, and every channel reads the one.
+        for (const GLenum channel :
+             {GL_TEXTURE_SWIZZLE_R, GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A}) {
+            glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
+        }
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, bitmap.size.x, bitmap.size.y, 0, GL_RED, GL_UNSIGNED_BYTE,
+                     OneChannel(bitmap).data());
+    } else {
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bitmap.size.x, bitmap.size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     bitmap.pixels.data());
+    }
     // Until its mipmaps are made, the full size alone is drawn from.
     if (mipmaps) glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
     return name;
@@ -172,20 +190,23 @@ GlRenderer::GlRenderer(std::shared_ptr<GlWindow> window, InPart inPart) : window
     glDisable(GL_DITHER);
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    // The rows of a texture in one channel lie end to end, whatever their width.
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     const Bitmap white{{1, 1}, {255, 255, 255, 255}};
-    textures[Engine::kNoTexture] = Upload(white, false);
+    textures[Engine::kNoTexture] = Upload(white, Engine::TextureUse::AtSize);
     opaque.emplace(Engine::kNoTexture, white);
 }
 
 GlRenderer::~GlRenderer() = default;
 
-Engine::TextureId GlRenderer::CreateTexture(Bitmap bitmap, bool mipmaps) {
-    const GLuint name = Upload(bitmap, mipmaps);
+Engine::TextureId GlRenderer::CreateTexture(Bitmap bitmap, Engine::TextureUse use) {
+    const GLuint name = Upload(bitmap, use);
     textures[++lastTexture] = name;
     opaque.emplace(lastTexture, bitmap);
-    if (mipmaps && presentedFirst) {
+    if (use == Engine::TextureUse::Coverage) oneChannel.insert(lastTexture);
+    if (use == Engine::TextureUse::Zoomed && presentedFirst) {
         MakeMipmaps(name);
-    } else if (mipmaps) {
+    } else if (use == Engine::TextureUse::Zoomed) {
         withoutMipmaps[lastTexture] = {.size = bitmap.size};
     }
     return lastTexture;
@@ -193,8 +214,13 @@ Engine::TextureId GlRenderer::CreateTexture(Bitmap bitmap, bool mipmaps) {
 
 void GlRenderer::UpdateTexture(Engine::TextureId texture, Vec2i topLeft, const Bitmap& patch) {
     glBindTexture(GL_TEXTURE_2D, textures.at(texture));
-    glTexSubImage2D(GL_TEXTURE_2D, 0, topLeft.x, topLeft.y, patch.size.x, patch.size.y, GL_RGBA, GL_UNSIGNED_BYTE,
-                    patch.pixels.data());
+    if (oneChannel.contains(texture)) {
+        glTexSubImage2D(GL_TEXTURE_2D, 0, topLeft.x, topLeft.y, patch.size.x, patch.size.y, GL_RED, GL_UNSIGNED_BYTE,
+                        OneChannel(patch).data());
+    } else {
+        glTexSubImage2D(GL_TEXTURE_2D, 0, topLeft.x, topLeft.y, patch.size.x, patch.size.y, GL_RGBA, GL_UNSIGNED_BYTE,
+                        patch.pixels.data());
+    }
     opaque.at(texture).Update(topLeft, patch);
     texturesUpdated = true;
 }
@@ -202,6 +228,7 @@ void GlRenderer::UpdateTexture(Engine::TextureId texture, Vec2i topLeft, const B
 void GlRenderer::DestroyTexture(Engine::TextureId texture) {
     withoutMipmaps.erase(texture);
     opaque.erase(texture);
+    oneChannel.erase(texture);
     if (const auto known = textures.extract(texture)) glDeleteTextures(1, &known.mapped());
 }
 

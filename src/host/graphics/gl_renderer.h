@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <set>
 
 #include "engine/platform/renderer.h"
 #include "host/graphics/batcher.h"
@@ -23,7 +24,7 @@ public:
     explicit GlRenderer(std::shared_ptr<GlWindow> window, InPart inPart = InPart::AsTheWindowAllows);
     ~GlRenderer() override;
 
-    Engine::TextureId CreateTexture(Engine::Bitmap bitmap, bool mipmaps) override;
+    Engine::TextureId CreateTexture(Engine::Bitmap bitmap, Engine::TextureUse use) override;
     void UpdateTexture(Engine::TextureId texture, Engine::Vec2i topLeft, const Engine::Bitmap& patch) override;
     void DestroyTexture(Engine::TextureId texture) override;
 
@@ -64,6 +65,8 @@ private:
     std::map<Engine::TextureId, unsigned> textures;
     /// Of the same textures, to leave out what an opaque shape hides in a picture drawn in part.
     std::map<Engine::TextureId, OpaqueBlocks> opaque;
+    /// Of the same textures, those of `TextureUse::Coverage`, which are kept in one channel.
+    std::set<Engine::TextureId> oneChannel;
     Engine::TextureId lastTexture = Engine::kNoTexture;
     std::map<Engine::TextureId, WithoutMipmaps> withoutMipmaps;
     bool presentedFirst = false;

@@ -31,7 +31,8 @@ protected:
     bool IsKept(Vec2 point) const { return fold->mask->ToLocal(fold->Transform().ToWorld(point)).y > 0; }
 
     Engine::Sprite sticker = std::make_shared<Engine::SpriteData>(Engine::SpriteData{
-        .texture = std::make_shared<Engine::Texture>(Engine::Bitmap{{1, 1}, {255, 255, 255, 255}}, false),
+        .texture =
+            std::make_shared<Engine::Texture>(Engine::Bitmap{{1, 1}, {255, 255, 255, 255}}, Engine::TextureUse::AtSize),
         .size = {200, 100}});
     Engine::Ref<StickerFoldAnimation> fold;
 };
