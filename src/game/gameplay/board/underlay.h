@@ -18,8 +18,8 @@ public:
     Engine::Ref<Engine::Image> cover;
     std::string spritePath;
 
-    /// Starts reading the sprite on a worker unless it is at hand or on its way. Done, or null, once it can be shown;
-    /// also done when it cannot be read, which has been logged, and the picture then shows nothing under its cover.
+    /// Starts reading the sprite on a worker unless it is at hand or on its way. Done, or null, once it can be shown,
+    /// and also once it is known that it can't: that has been logged, and nothing then shows under the cover.
     std::shared_ptr<const Engine::AssetLoad> Load();
 
     void Paint(Engine::Painter& painter) override;
