@@ -2,12 +2,14 @@
 
 #include "engine/app/app.h"
 #include "engine/app/screen.h"
+#include "engine/assets/sprite_cache.h"
 #include "engine/ui/events/event_system.h"
 #include "game/data/home_input_transporter.h"
 #include "game/gameplay/popups/complete_level_popup.h"
 #include "game/shell/hud/hud_layers.h"
 #include "game/shell/rewards/claimed_rewards_popup.h"
 #include "game/shell/scenes/scene_loader.h"
+#include "host/media/sdl_codecs.h"
 #include "modules/inventory/item_inventory_controller.h"
 #include "play/level_test.h"
 
@@ -28,6 +30,17 @@ protected:
         WaitFor("Completed!");
     }
 
+    /// The coloured background's texture.
+    static bool HoldsBackground() {
+        auto& cache = Engine::Global<Engine::Internal::SpriteCache>();
+        return cache.FindTexture(cache.ImageOf(Board().backgroundImg->spritePath)) != nullptr;
+    }
+    bool DrawsBackground() const {
+        const Engine::Sprite& sprite = Board().backgroundImg->sprite;
+        return sprite &&
+               std::ranges::count(game.ShownList().shapes, sprite->texture->Id(), &Engine::Shape::texture) > 0;
+    }
+
     static std::int64_t MedalsOf(const MedalLevelConfigData& level) {
         std::int64_t medals = 0;
         for (const auto& reward : level.ClaimRewards) medals += reward->Id() == MEDAL_ID ? reward->Amount() : 0;
@@ -38,14 +51,11 @@ protected:
 TEST_F(Session, FromTheFirstLaunchThroughALevelAndItsClaimToHomeAndAllIsSaved) {
     FirstLaunch();
     const std::int64_t medals = Medals() + MedalsOf(Record("garden")->Config());
-    const auto drawsBackground = [&, texture = Find("Picture/Background").Get<Engine::Image>()->sprite->texture->Id()] {
-        return std::ranges::count(game.ShownList().shapes, texture, &Engine::Shape::texture) > 0;
-    };
-    EXPECT_FALSE(drawsBackground());
+    EXPECT_FALSE(DrawsBackground());
     player.Finish();
     EXPECT_FALSE(Sees("Tray"));
     game.Wait(2);
-    EXPECT_TRUE(drawsBackground());
+    EXPECT_TRUE(DrawsBackground());
     EXPECT_NEAR(Board().CoverImg().fillAmount, 0.5F, 0.03F);
     game.Wait(2.9);
     EXPECT_FALSE(Sees("Completed!"));
@@ -236,6 +246,49 @@ TEST_F(Session, NothingThePlayerDoesDuringTheSweepLosesTheEndPopup) {
     EXPECT_EQ(Tracked("lose"), 0);
     game.Press(Engine::Key::Back);
     AwaitHome();
+}
+
+TEST_F(Session, ThePicturesBackgroundIsHeldOnlyFromWhenItIsAboutToShow) {
+    StartIn("garden");
+    player.Place(11);
+    EXPECT_FALSE(HoldsBackground());
+    player.Finish();
+    game.Step();
+    EXPECT_TRUE(HoldsBackground()) << "read while the picture zooms back";
+    EXPECT_EQ(Board().CoverImg().fillAmount, 1);
+    game.Wait(1.5);
+    EXPECT_TRUE(DrawsBackground());
+
+    // A preview and a challenge show it from the start.
+    LevelStarts::Preview(Record("farm")->Config());
+    AwaitLevel();
+    EXPECT_TRUE(DrawsBackground());
+    OpenChallenge();
+    EXPECT_TRUE(DrawsBackground());
+
+    // However else the cover goes, the background is under it.
+    Open("reef");
+    EXPECT_FALSE(HoldsBackground());
+    Board().CoverImg().fillAmount = 0.5F;
+    game.Step();
+    EXPECT_TRUE(DrawsBackground());
+}
+
+TEST_F(Session, ABackgroundThatCannotBeReadCostsThePictureItsColourButNotTheWin) {
+    struct NoGardenBackground : Host::SdlCodecs {
+        Engine::Bitmap ReadImage(const std::filesystem::path& file) override {
+            if (file.parent_path().filename() == "garden" && file.stem() == "background") {
+                throw std::runtime_error("Damaged: " + file.string());
+            }
+            return SdlCodecs::ReadImage(file);
+        }
+    };
+    game.equip = [](Launcher::Machine& machine) { machine.codecs = std::make_shared<NoGardenBackground>(); };
+    StartIn("garden");
+    Win();
+    EXPECT_EQ(log.TakeErrors("Damaged"), 1);
+    EXPECT_EQ(Board().CoverImg().fillAmount, 0);
+    EXPECT_EQ(Record("garden")->State(), LevelState::Completed);
 }
 
 TEST_F(Session, AResetFromInsideALevelGoesHomeWithNothingKept) {

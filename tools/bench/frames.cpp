@@ -147,6 +147,17 @@ void MeasureDrops() {
     rig.renderer->draws = true;
     drop();
     ReportWorst(frames);
+
+    // The last drop, the zoom back and the sweep, which uncovers the picture's background.
+    std::vector<Cost> completion;
+    player.Prepare();
+    Record(rig, completion, [&] {
+        player.Place();
+        rig.StepUntil([&] { return board.CoverImg().fillAmount == 0; });
+    });
+    Report("worst frame from the last drop to the end of the sweep", Percentile(completion, &Cost::elapsed, 100), "ms",
+           kLongestFrameMilliseconds);
+    Report("the same, processor time of the main thread", Percentile(completion, &Cost::mainThread, 100), "ms");
 }
 
 void MeasureLevelList() {

@@ -41,8 +41,8 @@ std::filesystem::path File(const std::string& path);
 Sprite LoadSprite(const std::string& path);
 /// Decodes the images side by side on workers. Once it is done, `LoadSprite` finds these sprites at hand.
 std::shared_ptr<SpriteLoad> LoadSpritesAsync(std::vector<std::string> paths);
-/// The same for every entry of the folder's sprites.json.
-std::shared_ptr<SpriteLoad> LoadFolderAsync(const std::string& folder);
+/// The same for every entry of the folder's sprites.json but those in `except`.
+std::shared_ptr<SpriteLoad> LoadFolderAsync(const std::string& folder, const std::vector<std::string>& except = {});
 /// In the next frame, when what was destroyed in this one is gone, frees the sprites and textures that nothing holds.
 std::shared_ptr<Operation> UnloadUnused();
 /// Frees these sprites, and their textures, at once where nothing holds them.

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <set>
 
 #include "engine/assets/assets.h"
@@ -85,8 +86,12 @@ std::shared_ptr<SpriteLoad> Assets::LoadSpritesAsync(std::vector<std::string> pa
     return RunningSpriteLoad::Start([&] { return std::move(paths); });
 }
 
-std::shared_ptr<SpriteLoad> Assets::LoadFolderAsync(const std::string& folder) {
-    return RunningSpriteLoad::Start([&] { return Cache().PathsIn(folder); });
+std::shared_ptr<SpriteLoad> Assets::LoadFolderAsync(const std::string& folder, const std::vector<std::string>& except) {
+    return RunningSpriteLoad::Start([&] {
+        std::vector<std::string> paths = Cache().PathsIn(folder);
+        std::erase_if(paths, [&](const std::string& path) { return std::ranges::find(except, path) != except.end(); });
+        return paths;
+    });
 }
 
 std::shared_ptr<Operation> Assets::UnloadUnused() {

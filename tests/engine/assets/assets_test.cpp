@@ -82,6 +82,16 @@ TEST_F(AssetsTest, UnloadingFreesWhatNoLoadOrSpriteHolds) {
     EXPECT_THAT(fake.renderer->textures, testing::ElementsAre(testing::Key(hen->texture->Id())));
 }
 
+TEST_F(AssetsTest, AFolderLoadReadsNoImageThatOnlyTheSpritesLeftOutNeed) {
+    const auto load = Assets::LoadFolderAsync("maps/yard", {"maps/yard/sky"});
+    Step();
+    ASSERT_TRUE(load->IsDone());
+    std::vector<std::string> paths;
+    for (const Sprite& sprite : load->Sprites()) paths.push_back(sprite->path);
+    EXPECT_THAT(paths, testing::ElementsAre("maps/yard/cow", "maps/yard/hen"));
+    EXPECT_EQ(TextureCount(), 1);
+}
+
 TEST_F(AssetsTest, ALoadDroppedWhileDecodingLeavesNothingBehind) {
     auto dropped = Assets::LoadFolderAsync("maps/yard");
     auto kept = Assets::LoadSpritesAsync({"maps/yard/sky"});

@@ -9,6 +9,7 @@
 #include "engine/ui/scroll/scroll_view.h"
 #include "game/data/configs/gameplay_setting.h"
 #include "game/gameplay/board/sticker_piece.h"
+#include "game/gameplay/board/underlay.h"
 #include "game/gameplay/feedback/wrong_signal.h"
 #include "game/gameplay/hud/gameplay_ui.h"
 #include "game/gameplay/subpictures/sub_picture_holder.h"
@@ -39,6 +40,7 @@ public:
     Engine::Template correctStickerAnim;
     /// The pale background, which hides the coloured one as far as it is filled.
     Engine::Ref<Engine::Image> coverImg;
+    Engine::Ref<Underlay> backgroundImg;
     // Where the completion sweep ends, and where it begins.
     Engine::Ref<Engine::Transform> configTopArea;
     Engine::Ref<Engine::Transform> configBotArea;

@@ -14,23 +14,18 @@ using namespace Gameplay::Scripts;
 
 constexpr float kSubPictureRadius = 28;
 
-/// The coloured background. Filling the screen twice is most of what a frame costs, so it waits while it is hidden.
-class Underlay : public Engine::Image {
-public:
-    using Image::Image;
-
-    Engine::Ref<Engine::Image> cover;
-
-    void Paint(Engine::Painter& painter) override {
-        if (cover->fillAmount < 1) Image::Paint(painter);
-    }
-};
-
 template <class Picture = Engine::Image>
 Picture& Backdrop(SceneObject& picture, std::string name, const std::string& sprite, float radius = 0) {
     auto& image = Ui::Group(picture, std::move(name), At::Fill()).Add<Picture>(Engine::Assets::LoadSprite(sprite));
     image.cornerRadius = radius;
     return image;
+}
+
+Underlay& BuildBackground(SceneObject& picture, const std::string& sprite, BackgroundLoad load) {
+    auto& background = load == BackgroundLoad::WithMap ? Backdrop<Underlay>(picture, "Background", sprite)
+                                                       : Ui::Group(picture, "Background", At::Fill()).Add<Underlay>();
+    background.spritePath = sprite;
+    return background;
 }
 
 void BuildSubPicture(const MapFile::Picture& source, SceneObject& root) {
@@ -41,7 +36,7 @@ void BuildSubPicture(const MapFile::Picture& source, SceneObject& root) {
     picture.stickerPieces = BuildSlots(root, source.slots, {});
 }
 
-void BuildMap(const MapFile::Map& source, BoardKind kind, SceneObject& root) {
+void BuildMap(const MapFile::Map& source, BoardKind kind, BackgroundLoad background, SceneObject& root) {
     root.RectTransform().Stretch();
     GameplayMap& board = kind(root);
     board.minZoomMapValue = source.minZoomMapValue;
@@ -62,8 +57,8 @@ void BuildMap(const MapFile::Map& source, BoardKind kind, SceneObject& root) {
 
     SceneObject& picture = Ui::Group(content, "Picture", At::Centre(0, 0, source.picture.size));
     board.map = picture.RectTransform();
-    auto& background = Backdrop<Underlay>(picture, "Background", source.picture.background);
-    board.coverImg = background.cover = Backdrop(picture, "Cover", source.picture.cover);
+    board.backgroundImg = BuildBackground(picture, source.picture.background, background);
+    board.coverImg = board.backgroundImg->cover = Backdrop(picture, "Cover", source.picture.cover);
     board.coverImg->fillFrom = Engine::Image::FillFrom::Top;
     board.configTopArea = Ui::Group(picture, "Top", At::Top(0, 0)).Transform();
     board.configBotArea = Ui::Group(picture, "Bottom", At::Bottom(0, 0)).Transform();
@@ -78,11 +73,13 @@ void BuildMap(const MapFile::Map& source, BoardKind kind, SceneObject& root) {
 }  // namespace
 
 std::shared_ptr<Engine::Instantiation> InstantiateMap(const std::string& mapId, Engine::Transform& parent,
-                                                      BoardKind kind) {
+                                                      BoardKind kind, BackgroundLoad background) {
     try {
         const MapFile::Map source = MapFile::Load(mapId);
-        return Engine::Assets::InstantiateAsync({"Map", std::bind_front(BuildMap, source, kind)}, parent,
-                                                Engine::Assets::LoadFolderAsync(source.spriteFolder));
+        std::vector<std::string> later;
+        if (background == BackgroundLoad::WhenShown) later.push_back(source.picture.background);
+        return Engine::Assets::InstantiateAsync({"Map", std::bind_front(BuildMap, source, kind, background)}, parent,
+                                                Engine::Assets::LoadFolderAsync(source.spriteFolder, later));
     } catch (const std::exception&) {
         // Callers learn of every failure in one way: from the handle.
         const auto fail = [error = std::current_exception()](SceneObject&) { std::rethrow_exception(error); };

@@ -75,7 +75,8 @@ private:
 
     void OnPictureCompleted();
     void CompleteRecord();
-    void PlaySweep();
+    /// Once the background is at hand, or can't be.
+    Engine::Routine PlaySweep(std::shared_ptr<const Engine::AssetLoad> background);
     void ShowEndPopup() const;
     Data Measure() const;
 

@@ -34,7 +34,9 @@ void GameplayManager::OnPictureCompleted() {
     CompleteRecord();
     if (modePlay == ModePlay::Challenge) return OnEndgame(true);
     _ui->HideFooter();
-    myMap->SetToDefaultZoom({this, &GameplayManager::PlaySweep});
+    // The background is read while the picture zooms back, which takes longer.
+    const auto background = myMap->backgroundImg->Load();
+    myMap->SetToDefaultZoom({this, [this, background] { StartRoutine(PlaySweep(background)); }});
 }
 
 void GameplayManager::CompleteRecord() {
@@ -51,7 +53,9 @@ void GameplayManager::CompleteRecord() {
     }
 }
 
-void GameplayManager::PlaySweep() {
+// A background that can't be read costs the picture its colour, not the player the win.
+Engine::Routine GameplayManager::PlaySweep(std::shared_ptr<const Engine::AssetLoad> background) {
+    co_await background;
     completedLevelLogic->Assign(myMap->configBotArea->Position(), myMap->configTopArea->Position());
     completedLevelLogic->PlayNormal(myMap->CoverImg(), kSweepSeconds, {this, [this] { OnEndgame(true); }});
 }

@@ -1,6 +1,7 @@
 #include "game/gameplay/session/gameplay_scene_initializable.h"
 
 #include "game/gameplay/challenge/gameplay_challage_mode.h"
+#include "game/gameplay/drag_mode.h"
 #include "game/gameplay/maps/map_layout.h"
 #include "game/shell/scenes/scene_loader.h"
 #include "modules/inventory/item_inventory_controller.h"
@@ -26,7 +27,10 @@ Engine::Routine GameplaySceneInitializable::IInitialize() {
     } else {
         const BoardKind kind = input.ModePlay == ModePlay::Challenge ? AddBoard<Gameplay::Scripts::GameplayChallageMode>
                                                                      : AddBoard<Gameplay::Scripts::GameplayMap>;
-        operation = InstantiateMap(mapId, *tfMapContainer, kind);
+        // Where pieces are dragged, the cover stays whole until the sweep; elsewhere it goes at once.
+        const BackgroundLoad background =
+            IsDragMode(input.ModePlay) ? BackgroundLoad::WhenShown : BackgroundLoad::WithMap;
+        operation = InstantiateMap(mapId, *tfMapContainer, kind, background);
         co_await operation;
     }
     if (!operation || !operation->Result()) {
