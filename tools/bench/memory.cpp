@@ -76,6 +76,8 @@ void MeasureMemory() {
     Report("more than that at home, with everything unlocked", AtRest(rig) - empty, "MB", kAllowanceMegabytes);
     rig.OpenLevel(Rig::LargestLevel());
     Report("more than that on the largest map", AtRest(rig) - empty, "MB", kAllowanceMegabytes);
+    rig.GoHome();
+    Report("more than that at home after the largest map", AtRest(rig) - empty, "MB", kAllowanceMegabytes);
     Report("more than that at the peak, while loading", PeakMegabytes() - empty, "MB");
 }
 
