@@ -91,7 +91,7 @@ TEST_F(LevelLists, CardsShowProgressAndOnlyOpenLevelsStart) {
     EXPECT_EQ(Events("level_start").back(), R"({"level":"01","modeplay":"hard"})");
 }
 
-TEST_F(LevelLists, OnlyThumbnailsWithinReachAreHeldAndTheyLeaveWithTheScene) {
+TEST_F(LevelLists, OnlyThumbnailsWithinReachAreHeldAndTheyAndTheMapsPicturesLeaveWithTheirScenes) {
     const auto isHeld = [](const std::string& thumbnail) {
         auto& cache = Engine::Global<Engine::Internal::SpriteCache>();
         return cache.FindTexture(cache.ImageOf(thumbnail)) != nullptr;
@@ -116,6 +116,10 @@ TEST_F(LevelLists, OnlyThumbnailsWithinReachAreHeldAndTheyLeaveWithTheScene) {
     ArriveInLevel();
     // Also those that the cards in sight held until the scene was gone.
     EXPECT_THAT(HomePanel::Thumbnails(), testing::Each(testing::Not(testing::Truly(isHeld))));
+    // And the map's pictures leave with the map.
+    EXPECT_TRUE(isHeld("maps/garden/cover"));
+    GoHome();
+    EXPECT_FALSE(isHeld("maps/garden/cover"));
 }
 
 TEST_F(LevelLists, TheWheelScrollsTheListAboutThreeLinesANotchAndCoastsAsAfterAFling) {
