@@ -1,8 +1,10 @@
 #include "host/graphics/gl_renderer.h"
 
 #include <GLES3/gl3.h>
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include "engine/render/changed_areas.h"
 #include "support/moving_picture.h"
 
 namespace Host {
@@ -150,6 +152,44 @@ TEST(GlRendererInPart, ShowsWhatAWholeRepaintWouldFrameByFrame) {
             EXPECT_EQ(ReadWindow(kWindow).pixels, whole[shown++].pixels) << "frame " << frame;
         });
         EXPECT_GE(partial, 7);
+    }
+}
+
+/// The pixels at which two pictures of the same size differ, as "x, y" from the top left.
+std::string DifferingPixels(const Bitmap& picture, const Bitmap& expected) {
+    std::string differing;
+    for (int i = 0; i < picture.size.x * picture.size.y; ++i) {
+        if (!std::equal(&picture.pixels.at(4 * i), &picture.pixels.at(4 * i) + 4, &expected.pixels.at(4 * i)))
+            differing += fmt::format("({}, {}) ", i % picture.size.x, i / picture.size.x);
+    }
+    return differing;
+}
+
+TEST(GlRendererInPart, ACoverLeavesOutOnlyWhatItSurelyPaints) {
+    constexpr Vec2i kSize{16, 16};
+    const Rect all{{0, 0}, Vec2(kSize)};
+    const auto add = [](DrawList& list, Rect rect, Pixel color) {
+        list.shapes.push_back({kNoTexture, static_cast<std::uint32_t>(list.vertices.size()), 4});
+        for (const Vec2& corner : rect.Corners()) list.vertices.push_back({corner, {}, color});
+    };
+    DrawList red{.size = kSize};
+    add(red, all, kRedPixel);
+
+    for (const GlRenderer::InPart inPart : {GlRenderer::InPart::AsTheWindowAllows, GlRenderer::InPart::OverACopy}) {
+        GlRenderer renderer{std::make_shared<GlWindow>(GlWindow::Kind::Offscreen, kSize), inPart};
+        // An opaque card appears over the red, its edges a fraction of a pixel beyond the centres of the pixels at its
+        // rim: a rasteriser snaps corners to its grid before it takes the centres inside.
+        for (const float beyond : {1.0F / 2048, 1.0F / 1024, 1.0F / 512, 1.0F / 300, 1.0F / 64}) {
+            DrawList card = red;
+            add(card, Rect::Between(Vec2(3.5F - beyond), Vec2(11.5F + beyond)), kBluePixel);
+            renderer.Present(card, kSize, {});
+            const Bitmap whole = ReadWindow(kSize);
+            // The first picture drawn in part is drawn whole, and from then on kept to be drawn over.
+            renderer.Present(red, kSize, {});
+            renderer.Present(red, kSize, {&all, 1});
+            renderer.Present(card, kSize, Internal::ChangedAreas(red, card).value());
+            EXPECT_EQ(DifferingPixels(ReadWindow(kSize), whole), "") << "edges " << beyond << " beyond the centres";
+        }
     }
 }
 

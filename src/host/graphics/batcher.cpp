@@ -61,8 +61,12 @@ public:
         // The fragment shader's bias keeps to the full size until the texture shrinks to just under half.
         constexpr float kLargestShrinking = 2;
         if (std::abs(perPixel.x) > kLargestShrinking || std::abs(perPixel.y) > kLargestShrinking) return std::nullopt;
-        // The pixels whose centres lie inside it, and not on its edge, where which triangle takes them is a choice.
-        const Box inner{glm::floor(box.min - 0.5F) + 1.0F, glm::ceil(box.max - 0.5F)};
+        // The pixels whose centres lie inside it by more than a rasteriser may move its edges: before it takes the
+        // centres inside, it snaps the corners to its grid, which OpenGL ES lets be as coarse as 1/16 of a pixel, and a
+        // centre that then lies on an edge is left out of one side of it. Twice that leaves room for the rounding of
+        // the corners on their way to the grid.
+        constexpr float kSnap = 2.0F / 16;
+        const Box inner{glm::floor(box.min + kSnap - 0.5F) + 1.0F, glm::ceil(box.max - kSnap - 0.5F)};
         return Cover(box, inner, texture, atMin, perPixel);
     }
 
