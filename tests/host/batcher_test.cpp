@@ -178,5 +178,35 @@ TEST(Batcher, AnUpdateTurnsOnlyTheBlocksItHoldsWholeOpaque) {
     EXPECT_TRUE(opaqueAt(0, 0)) << "a block that no patch touches";
 }
 
+TEST(Batcher, UpdatesAtOddPlacesAndSizesNeverTakeATranslucentTexelForOpaque) {
+    constexpr Engine::Vec2i kSize{37, 29};
+    OpaqueBlocks blocks(Opaque(kSize));
+    std::vector<std::uint8_t> alphaAt(std::size_t(kSize.x) * kSize.y, 255);
+    std::mt19937 chance(3);
+    const auto upTo = [&](int most) { return std::uniform_int_distribution<int>(0, most)(chance); };
+    for (int update = 0; update < 300; ++update) {
+        const Engine::Vec2i topLeft{upTo(kSize.x - 1), upTo(kSize.y - 1)};
+        // Up to the texture's edge and beyond it, each sized to the byte so that reading past it is caught.
+        const Engine::Vec2i size{1 + upTo(12), 1 + upTo(12)};
+        Engine::Bitmap patch{size, std::vector<std::uint8_t>(4 * std::size_t(size.x) * size.y)};
+        for (int i = 0; i < size.x * size.y; ++i) {
+            const std::uint8_t alpha = upTo(40) == 0 ? 128 : 255;
+            std::fill_n(&patch.pixels[4 * i], 4, alpha);
+            const Engine::Vec2i at = topLeft + Engine::Vec2i{i % size.x, i / size.x};
+            if (at.x < kSize.x && at.y < kSize.y) alphaAt[std::size_t(at.y) * kSize.x + at.x] = alpha;
+        }
+        blocks.Update(topLeft, patch);
+        for (int y = 0; y < kSize.y; ++y) {
+            for (int x = 0; x < kSize.x; ++x) {
+                if (blocks.Opaque({x, y}, {x, y})) {
+                    ASSERT_EQ(alphaAt[std::size_t(y) * kSize.x + x], 255) << x << ", " << y << " after " << update;
+                }
+            }
+        }
+    }
+    blocks.Update({0, 0}, Opaque(kSize));
+    EXPECT_TRUE(blocks.Opaque({0, 0}, kSize - 1)) << "a patch over all of it";
+}
+
 }  // namespace
 }  // namespace Host

@@ -167,8 +167,10 @@ void OpaqueBlocks::Update(Engine::Vec2i topLeft, const Engine::Bitmap& patch) {
             for (int x = first.x; x <= last.x; ++x) {
                 const int left = x * kSide;
                 const int right = std::min(left + kSide, size.x);
+                // A block that reaches beyond the patch is taken as translucent: its texels there are not the patch's.
                 std::uint8_t alpha = left >= topLeft.x && right <= end.x ? 255 : 0;
-                for (int column = left; column < right; ++column) alpha &= texels[4 * (column - topLeft.x) + 3];
+                for (int column = left; column < right && alpha != 0; ++column)
+                    alpha &= texels[4 * (column - topLeft.x) + 3];
                 shared[x - first.x] &= alpha;
             }
         }
