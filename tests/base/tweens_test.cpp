@@ -135,19 +135,29 @@ TEST_F(Transitions, AGroupTakesADestroyedMemberForCompleted) {
     grow.to = {3, 3};
 
     Play();
-    grow.DestroyComponent();
     Wait(0.3);
-    EXPECT_EQ(completions, 1) << "when the last member that is left completes";
+    EXPECT_EQ(completions, 0);
+    grow.DestroyComponent();
+    EXPECT_EQ(completions, 1) << "when the last member still running goes";
 
     group.ResetState();
     EXPECT_EQ(image.color.a, 0);
     Play();
     Wait(0.3);
-    EXPECT_EQ(completions, 2) << "when played again";
+    EXPECT_EQ(completions, 2) << "when the last member that is left completes";
 
     fade.DestroyComponent();
     Play();
     EXPECT_EQ(completions, 3) << "at once, with no member left";
+
+    auto& doomed = canvas.AddChild("Doomed").Add<TweenAnimation>();
+    doomed.Add<TweenAlpha>(image, 0.2F).to = 1;
+    doomed.Add<TweenScale>(rect, 1).to = {3, 3};
+    doomed.Play([this] { ++completions; });
+    Wait(0.3);
+    doomed.Owner().Destroy();
+    Wait(1);
+    EXPECT_EQ(completions, 3) << "but not when the group goes with them";
 }
 
 }  // namespace

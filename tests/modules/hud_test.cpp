@@ -171,5 +171,16 @@ TEST_F(Huds, APopupThatIsShownWhileItClosesStillClosesByItsBackdrop) {
     EXPECT_TRUE(popup->IsHidding());
 }
 
+TEST_F(Huds, AFrameShownWithoutItsAnimationSkipsTheMembersThatAreGone) {
+    Step();
+    const auto popup = popups.GetFrame<Notice>();
+    popup->showAnimation->Add<Base::TweenScale>(popup->RectTransform(), 0.3F).DestroyComponent();
+    auto& group = *popup->Owner().Get<Engine::CanvasGroup>();
+    group.alpha = 0;
+    popups.Show<Notice>(nullptr, true);
+    EXPECT_TRUE(popup->IsShowing() && popup->IsActiveAndEnabled());
+    EXPECT_EQ(group.alpha, 1) << "the member that is left ends where its animation would";
+}
+
 }  // namespace
 }  // namespace Zeltor::OtherModules::HUD

@@ -57,6 +57,8 @@ void TweenAnimation::ResetState() {
 }
 
 void TweenAnimation::OnTransitionCompleted() const {
+    // A group that goes together with the member that reports, as with its frame or its scene, ends unreported.
+    if (Owner().IsEnding()) return;
     if (!std::ranges::all_of(transitions, IsFinished)) return;
     // A copy, since the callback may play the group again.
     if (const Engine::Action callback = onAllCompleted) callback();

@@ -10,7 +10,7 @@ namespace Zeltor::Base {
 enum class TweenLoadType { AutoInit, ManualInit, AutoPlay };
 
 /// Starts its transitions together, and reports when all of them have completed. A transition that has been
-/// destroyed counts as completed.
+/// destroyed counts as completed; a group that is destroyed reports nothing.
 class TweenAnimation : public Engine::Component {
 public:
     /// In real time.

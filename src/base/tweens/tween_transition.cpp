@@ -9,12 +9,21 @@ void TweenTransition::DoTransition(Engine::Delegate<> onCompleted, bool restart)
 }
 
 void TweenTransition::CreateTween(Engine::Delegate<> onCompleted) {
+    this->onCompleted = std::move(onCompleted);
     tween = MakeTween().SpeedBased(isSpeedBase).RealTime(ignoreTimeScale).Delay(delay).Loops(loopNumber, loopType);
     ease == Engine::Ease::Custom ? tween.Ease(curve) : tween.Ease(ease);
-    tween.OnComplete(this, [this, onCompleted = std::move(onCompleted)] {
-        isCompleted = true;
-        onCompleted();
-    });
+    tween.OnComplete(this, &TweenTransition::Completed);
+}
+
+void TweenTransition::OnDestroy() {
+    if (!tween.IsActive()) return;
+    tween.Kill();
+    Completed();
+}
+
+void TweenTransition::Completed() {
+    isCompleted = true;
+    onCompleted();
 }
 
 void TweenTransition::Stop(bool onComplete) {

@@ -36,10 +36,16 @@ public:
 protected:
     /// The kind's own tween, which `CreateTween` then configures.
     virtual Engine::Tween MakeTween() = 0;
-    void OnDestroy() override { tween.Kill(); }
+    /// Destroyed while its tween runs, it counts as completed, though its target stays where the tween left it: its
+    /// group would otherwise wait for it for ever.
+    void OnDestroy() override;
 
 private:
+    void Completed();
+
     Engine::Tween tween;
+    /// Of the tween that runs.
+    Engine::Delegate<> onCompleted;
     bool isCompleted = false;
 };
 

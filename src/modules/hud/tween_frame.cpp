@@ -16,7 +16,9 @@ void TweenFrame::ActiveFrame() {
     if (Play(showAnimation, &TweenFrame::OnShowedFrame)) return;
     // Shown without its animation, it must not keep the look that hiding left it with.
     if (showAnimation) {
-        for (const auto& transition : showAnimation->transitions) transition->ToEndState();
+        for (const auto& transition : showAnimation->transitions) {
+            if (transition) transition->ToEndState();
+        }
     }
     Frame::ActiveFrame();
 }
