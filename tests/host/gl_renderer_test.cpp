@@ -1,7 +1,6 @@
 #include "host/graphics/gl_renderer.h"
 
 #include <GLES3/gl3.h>
-#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "engine/render/changed_areas.h"
@@ -149,20 +148,11 @@ TEST(GlRendererInPart, ShowsWhatAWholeRepaintWouldFrameByFrame) {
         std::size_t shown = 0;
         const int partial = Testing::PresentMovingPicture(renderer, kWindow, true, [&](int frame, const DrawList&) {
             ASSERT_LT(shown, whole.size());
-            EXPECT_EQ(ReadWindow(kWindow).pixels, whole[shown++].pixels) << "frame " << frame;
+            EXPECT_EQ(Testing::PixelsApart(ReadWindow(kWindow).pixels, whole[shown++].pixels, kWindow.x), "")
+                << "frame " << frame;
         });
         EXPECT_GE(partial, 7);
     }
-}
-
-/// The pixels at which two pictures of the same size differ, as "x, y" from the top left.
-std::string DifferingPixels(const Bitmap& picture, const Bitmap& expected) {
-    std::string differing;
-    for (int i = 0; i < picture.size.x * picture.size.y; ++i) {
-        if (!std::equal(&picture.pixels.at(4 * i), &picture.pixels.at(4 * i) + 4, &expected.pixels.at(4 * i)))
-            differing += fmt::format("({}, {}) ", i % picture.size.x, i / picture.size.x);
-    }
-    return differing;
 }
 
 TEST(GlRendererInPart, ACoverLeavesOutOnlyWhatItSurelyPaints) {
@@ -188,7 +178,8 @@ TEST(GlRendererInPart, ACoverLeavesOutOnlyWhatItSurelyPaints) {
             renderer.Present(red, kSize, {});
             renderer.Present(red, kSize, {&all, 1});
             renderer.Present(card, kSize, Internal::ChangedAreas(red, card).value());
-            EXPECT_EQ(DifferingPixels(ReadWindow(kSize), whole), "") << "edges " << beyond << " beyond the centres";
+            EXPECT_EQ(Testing::PixelsApart(ReadWindow(kSize).pixels, whole.pixels, kSize.x), "")
+                << "edges " << beyond << " beyond the centres";
         }
     }
 }

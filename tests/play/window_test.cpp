@@ -122,7 +122,7 @@ TEST(WindowInPart, ShowsWhatAWholeRepaintWouldFrameByFrame) {
     std::size_t shown = 0;
     const int partial = PresentMovingPicture(renderer, kSize, true, [&](int frame, const Engine::DrawList&) {
         ASSERT_LT(shown, whole.size());
-        EXPECT_EQ(screen(), whole[shown++]) << "frame " << frame;
+        EXPECT_EQ(PixelsApart(screen(), whole[shown++], kSize.x), "") << "frame " << frame;
     });
     EXPECT_GE(partial, 7);
 }

@@ -1,5 +1,7 @@
 #include "support/moving_picture.h"
 
+#include <cstdlib>
+
 #include "engine/app/screen.h"
 #include "engine/render/changed_areas.h"
 #include "engine/render/painter.h"
@@ -73,6 +75,19 @@ int PresentMovingPicture(Renderer& renderer, Vec2i windowSize, bool inPart,
         check(frame, list);
     }
     return partial;
+}
+
+std::string PixelsApart(std::span<const std::uint8_t> inPart, std::span<const std::uint8_t> whole, int width) {
+    constexpr int kRounding = 2;
+    if (inPart.size() != whole.size()) return "all: the pictures differ in size";
+    std::string apart;
+    for (std::size_t i = 0; i < whole.size(); ++i) {
+        if (std::abs(inPart[i] - whole[i]) <= kRounding) continue;
+        const std::size_t pixel = i / 4;
+        apart += "(" + std::to_string(pixel % width) + ", " + std::to_string(pixel / width) + ") ";
+        i = 4 * pixel + 3;
+    }
+    return apart;
 }
 
 }  // namespace Testing

@@ -62,9 +62,9 @@ public:
         constexpr float kLargestShrinking = 2;
         if (std::abs(perPixel.x) > kLargestShrinking || std::abs(perPixel.y) > kLargestShrinking) return std::nullopt;
         // The pixels whose centres lie inside it by more than a rasteriser may move its edges: before it takes the
-        // centres inside, it snaps the corners to its grid, which OpenGL ES lets be as coarse as 1/16 of a pixel, and a
-        // centre that then lies on an edge is left out of one side of it. Twice that leaves room for the rounding of
-        // the corners on their way to the grid.
+        // centres inside, it snaps the corners to its grid, which OpenGL ES lets be as coarse as 1/16 of a pixel, and
+        // it may leave out a centre that then lies on an edge. Twice that leaves room for the rounding of the corners
+        // on their way to the grid.
         constexpr float kSnap = 2.0F / 16;
         const Box inner{glm::floor(box.min + kSnap - 0.5F) + 1.0F, glm::ceil(box.max - kSnap - 0.5F)};
         return Cover(box, inner, texture, atMin, perPixel);
