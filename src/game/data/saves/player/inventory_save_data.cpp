@@ -34,7 +34,7 @@ void InventorySaveData::CreateData() {
 
 void InventorySaveData::Read(const JsonReader& in) {
     // The two lists pair each id with its amount, so they must be as long as each other. Then each item is read
-    // alone: an id that can't be read loses its item, and an amount that can't, only itself.
+    // alone: an id that can't be read loses its item, and an amount that can't, or that is below zero, reads as 0.
     in.Salvage([&] {
         const std::size_t count = LengthOf(in, "ids");
         if (LengthOf(in, "ams") != count) throw BadDocument("ids and ams differ in length");
