@@ -1,6 +1,8 @@
 #include <nlohmann/json.hpp>
 
 #include "base/events/event_dispatcher.h"
+#include "base/prefs/json_date_time.h"
+#include "engine/core/time.h"
 #include "game/data/event_key.h"
 #include "game/data/saves/daily/bonus_prize_save_data.h"
 #include "game/data/saves/daily/daily_challenge_save_data.h"
@@ -223,6 +225,54 @@ TEST_F(DailyRecords, DaylightSavingKeepsResetTimesOnTheClockAndWaitsAtTheirLengt
     Challenge().PlayFreeTime();
     LaunchAt("2026-10-25T01:01:00Z");
     EXPECT_EQ(Challenge().TimeUntilFreePlay(), TimeSpan::FromMinutes(4));
+}
+
+TEST_F(DailyRecords, AMomentFurtherAheadThanItsFeatureSetsItTakesWhatNowGivesAndTheRestIsKept) {
+    struct Case {
+        std::string key, member;
+        /// The furthest ahead of now that the feature sets it.
+        TimeSpan reach;
+        std::function<Engine::DateTime()> held;
+    };
+    const std::vector<Case> cases{
+        // A day, and an hour more on the night when the clocks go back.
+        {"DailyRewardFeatureSaveData", "nd", TimeSpan::FromHours(25), [] { return Reward().NextDay(); }},
+        {"BonusPrizeSaveData", "pnd", TimeSpan::FromHours(25), [] { return Prize().PrizeNextDay(); }},
+        {"DailyChallengeModeSaveData", "rfpt", TimeSpan::FromMinutes(10),
+         [] { return Challenge().ReadyFreePlayTime(); }},
+        // The day turned over today at the latest.
+        {"DailyChallengeModeSaveData", "cd", TimeSpan::FromHours(12) - TimeSpan{1},
+         [] { return Challenge().CurDay(); }},
+    };
+    LaunchAt("2026-03-05T12:00:00");
+    const Engine::DateTime now = Engine::Time::Now();
+    std::vector<Engine::DateTime> fresh;
+    for (const Case& c : cases) fresh.push_back(c.held());
+    Challenge().GetDailyChallenge(5)->SetCompleteAndClaimReward();
+    Reward().ClaimReward(0, false);
+    Prize().AddSticker(3);
+    std::map<std::string, Engine::Json> played;
+    for (const Case& c : cases) played[c.key] = Document(c.key);
+
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        const auto& [key, member, reach, held] = cases[i];
+        for (const TimeSpan ahead : {reach, reach + TimeSpan::FromMinutes(1), TimeSpan::FromDays(4 * 365)}) {
+            const bool damaged = ahead > reach;
+            SCOPED_TRACE(member + " " + (now + ahead).Format("yyyy-MM-dd HH:mm:ss"));
+            for (const auto& [otherKey, document] : played) Store(otherKey, document.dump());
+            Engine::Json document = played.at(key);
+            document[member] = Zeltor::Base::JsonDateTime(now + ahead);
+            Store(key, document.dump());
+            LaunchAt("2026-03-05T12:00:00");
+
+            EXPECT_EQ(held(), damaged ? fresh[i] : now + ahead);
+            EXPECT_EQ(log.TakeErrors(key + " is damaged: " + member + " is "), damaged ? 1 : 0);
+            Engine::Json kept = Document(key);
+            kept.erase(member);
+            document.erase(member);
+            EXPECT_EQ(kept, document);
+        }
+    }
 }
 
 TEST_F(DailyRecords, AJourneyKeepsThePendingMomentsAndTheNextOnesAreLocal) {

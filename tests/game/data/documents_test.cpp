@@ -242,6 +242,51 @@ TEST_F(SaveDocuments, AnInventoryWhoseListsDisagreeGivesOnlyItsInfiniteItems) {
     EXPECT_GT(OwnedAmount(12), 1'000'000);
 }
 
+TEST_F(SaveDocuments, AnAmountBelowZeroOrUnreadableIsZeroAndCostsNoOtherItem) {
+    // Medals, then a glass and a compass from the first launch, and the compass without end.
+    struct Case {
+        std::string ids, amounts, infinite;
+        std::int64_t medals, glasses;
+    };
+    Launch();
+    for (const auto& [ids, amounts, infinite, medals, glasses] : {
+             Case{"[1,11,12]", "[-1000,1,1]", "[12]", 0, 1},
+             {"[1,11,12]", "[70,-1,1]", "[12]", 70, 0},
+             {"[1,11,12]", "[1e300,1,1]", "[12]", 0, 1},
+             {"[1,11,12]", "[18446744073709551616,1,1]", "[12]", 0, 1},
+             {"[1,11,12]", R"([70,"40",1])", "[12]", 70, 0},
+             {R"([1,"11",12])", "[70,1,1]", "[12]", 70, 0},
+             {"[1,11,12]", "[70,1,1]", R"(["12",12.5,[12],12])", 70, 1},
+         }) {
+        const std::string text = R"({"ids":)" + ids + R"(,"ams":)" + amounts + R"(,"iii":)" + infinite + "}";
+        SCOPED_TRACE(text);
+        Store("ItemInventorySaveData", text);
+        Launch();
+        EXPECT_EQ(log.TakeErrors("ItemInventorySaveData is damaged"), 1);
+        EXPECT_EQ(OwnedAmount(1), medals);
+        EXPECT_EQ(OwnedAmount(11), glasses);
+        EXPECT_GT(OwnedAmount(12), 1'000'000);
+
+        // A win adds to what was read, not to what was stored.
+        Give(1, 20);
+        Launch();
+        EXPECT_EQ(StoredAmount(1), medals + 20);
+        EXPECT_EQ(log.TakeErrors(), 0);
+    }
+}
+
+TEST_F(SaveDocuments, AStickerCountBelowZeroIsZero) {
+    Launch();
+    Json document = Document("BonusPrizeSaveData");
+    document["cps"] = -5;
+    Store("BonusPrizeSaveData", document.dump());
+    Launch();
+    EXPECT_EQ(log.TakeErrors("BonusPrizeSaveData is damaged: cps is below zero"), 1);
+    EXPECT_EQ(Saved<BonusPrizeSaveData>().CurPrizeSticker(), 0);
+    Saved<BonusPrizeSaveData>().AddSticker(2);
+    EXPECT_FLOAT_EQ(Saved<BonusPrizeSaveData>().GetCurrentPrizeProgress(), 2.0F / 25);
+}
+
 TEST_F(SaveDocuments, ShortListsAreExtendedAndSurplusRecordsStayStored) {
     const std::string tooManyLevels = ": Number of LevelSave > Number of StickerConfig";
     struct Case {

@@ -1,3 +1,5 @@
+#include "engine/core/prefs.h"
+#include "game/data/configs/data_configs.h"
 #include "game/home/challenge/daily_challenge_panel.h"
 #include "play/home/home_test.h"
 
@@ -130,6 +132,38 @@ TEST_F(Calendar, TheMonthStaysPlayableWhenMidnightEndsIt) {
     EXPECT_TRUE(Sees("March"));
     Tap("Paid Play");
     EXPECT_EQ(ArriveInLevel().CurChallengeLevel, Challenges().GetDailyChallenge(31));
+}
+
+TEST_F(Calendar, AWaitOfAnHourOrMoreShowsItsHours) {
+    DataConfigs::DailyChallengeModeConfigData()->FreePlayTime = 90;
+    Challenges().PlayFreeTime();
+    Open();
+    EXPECT_THAT(VisibleTexts(), Contains(StartsWith("Remain<br>1:29:5")));
+    Tap("Tabs/Home");
+    game.Device().Advance(TimeSpan::FromMinutes(31));
+    Open();
+    EXPECT_THAT(VisibleTexts(), Contains(StartsWith("Remain<br>58:5")));
+}
+
+TEST_F(Calendar, AClockThatRanYearsAheadHoldsNothingBackOnceItIsSetRight) {
+    OpenOn("2030-11-20T14:07:09");
+    Tap("Free Play");
+    Tap("Don't show again");
+    Tap("OKAY");
+    ArriveInLevel();
+    GoHome();
+    Engine::Prefs::SetString("ItemInventorySaveData", R"({"ids":[1,11,12],"ams":[-1000,1,1],"iii":null})");
+
+    OpenOn("2026-03-05T15:00:00");
+    for (const char* key :
+         {"DailyRewardFeatureSaveData", "BonusPrizeSaveData", "DailyChallengeModeSaveData", "ItemInventorySaveData"})
+        EXPECT_EQ(log.TakeErrors(std::string(key) + " is damaged"), 1) << key;
+    EXPECT_EQ(HeaderMedals(), "0");
+    EXPECT_TRUE(Find("Buttons/Free Play").Get<Engine::Button>()->IsInteractable());
+    EXPECT_EQ(TextsOn(Find("Buttons/Free Play")), Texts{"Free Play"});
+
+    Restart(TimeSpan::FromDays(1));
+    WaitFor("Daily Reward");
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "base/prefs/json_date_time.h"
 #include "base/prefs/json_integer.h"
+#include "game/data/local_clock.h"
 #include "modules/inventory/item_data.h"
 
 namespace Mosaiq {
@@ -79,6 +80,31 @@ T JsonReader::Get(const std::string& name) const {
     }
 }
 
+template <class T>
+T JsonReader::Get(const std::string& name, std::size_t index) const {
+    const std::string element = ElementName(name, index);
+    if (index >= Length(name)) Reject(element, "is missing");
+    try {
+        T value{};
+        Convert(Member(name)[index], value);
+        return value;
+    } catch (const std::exception& error) {
+        Reject(element, std::string("is wrong: ") + error.what());
+    }
+}
+
+std::size_t JsonReader::Length(const std::string& name) const {
+    if (!Member(name).is_array()) Reject(name, "is no list");
+    return Member(name).size();
+}
+
+template <class T>
+T JsonReader::GetAmount(const std::string& name, std::size_t index) const {
+    const T amount = Get<T>(name, index);
+    if (amount < 0) Reject(ElementName(name, index), "is below zero");
+    return amount;
+}
+
 template bool JsonReader::Get(const std::string&) const;
 template int JsonReader::Get(const std::string&) const;
 template float JsonReader::Get(const std::string&) const;
@@ -89,6 +115,33 @@ template ItemList JsonReader::Get(const std::string&) const;
 template std::vector<int> JsonReader::Get(const std::string&) const;
 template std::vector<std::int64_t> JsonReader::Get(const std::string&) const;
 template std::vector<float> JsonReader::Get(const std::string&) const;
+template int JsonReader::Get(const std::string&, std::size_t) const;
+template std::int64_t JsonReader::GetAmount(const std::string&, std::size_t) const;
+
+void JsonReader::ReadMoment(const std::string& name, JsonDateTime& field, Engine::DateTime latest,
+                            Engine::DateTime fresh) const {
+    if (!Has(name)) return;
+    Salvage(
+        [&] {
+            const auto moment = static_cast<Engine::DateTime>(Get<JsonDateTime>(name));
+            // Compared as instants, so that neither a change of the clocks nor of the zone makes one look later.
+            if (LocalClock::TimeUntil(moment) > LocalClock::TimeUntil(latest))
+                Reject(name, "is " + moment.Format("yyyy-MM-dd HH:mm") + ", further ahead than it is ever set");
+            field = moment;
+        },
+        [&] { field = fresh; });
+}
+
+void JsonReader::ReadAmount(const std::string& name, int& field) const {
+    if (!Has(name)) return;
+    Salvage(
+        [&] {
+            const int amount = Get<int>(name);
+            if (amount < 0) Reject(name, "is below zero");
+            field = amount;
+        },
+        [&] { field = 0; });
+}
 
 void JsonReader::Salvage(const std::function<void()>& read, const std::function<void()>& fresh) const {
     if (!damage) return read();
@@ -139,6 +192,10 @@ void JsonReader::Reject(const std::string& name, const std::string& problem) con
 const Json& JsonReader::Member(const std::string& name) const {
     if (!Has(name)) Reject(name, "is missing");
     return object->at(name);
+}
+
+std::string JsonReader::ElementName(const std::string& name, std::size_t index) {
+    return name + '[' + std::to_string(index) + ']';
 }
 
 std::string JsonReader::PathOf(const std::string& name) const {

@@ -6,6 +6,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "base/prefs/json_date_time.h"
 #include "engine/core/json.h"
 
 namespace Mosaiq {
@@ -34,6 +35,14 @@ public:
     /// For booleans, numbers, texts, dates and items, and for lists of numbers and of items.
     template <class T>
     T Get(const std::string& name) const;
+    /// Element `index` of the list `name`, as `Get` reads a member.
+    template <class T>
+    T Get(const std::string& name, std::size_t index) const;
+    /// The number of elements of the list `name`.
+    std::size_t Length(const std::string& name) const;
+    /// As `Get`, for an amount or a count of something, which can't be below zero.
+    template <class T>
+    T GetAmount(const std::string& name, std::size_t index) const;
     /// The field is left as it was where the member is wrong.
     template <class T>
     void Read(const std::string& name, T& field) const {
@@ -49,6 +58,13 @@ public:
     void ReadIfPresent(const std::string& name, T& field, const std::type_identity_t<T>& fresh) const {
         if (Has(name)) Salvage([&] { field = Get<T>(name); }, [&] { field = fresh; });
     }
+
+    /// As `ReadIfPresent` with `fresh`, for a moment that its feature never sets later than `latest`: one that is
+    /// later was set while the clock ran ahead, and would hold the feature back until the clock reaches it again.
+    void ReadMoment(const std::string& name, Zeltor::Base::JsonDateTime& field, Engine::DateTime latest,
+                    Engine::DateTime fresh) const;
+    /// As `ReadIfPresent` with `fresh` 0, for an amount or a count of something, which can't be below zero.
+    void ReadAmount(const std::string& name, int& field) const;
 
     /// Reads one part of the document with `read`. Where that part is wrong, a salvaging reader notes why and runs
     /// `fresh`, which gives the part its default; a strict one lets the `BadDocument` through.
@@ -75,6 +91,8 @@ private:
 
     const Engine::Json& Member(const std::string& name) const;
     std::string PathOf(const std::string& name) const;
+    /// "ams[2]".
+    static std::string ElementName(const std::string& name, std::size_t index);
 
     const Engine::Json* object;
     std::string path;

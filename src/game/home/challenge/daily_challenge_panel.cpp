@@ -64,7 +64,9 @@ void DailyChallengePanel::ShowFreePlay() {
         return;
     }
     const auto showWait = [this](TimeSpan left) {
-        txtTime->text = fmt::format("Remain<br>{:02}:{:02}", left.Minutes(), left.Seconds());
+        const auto hours = left.ticks / TimeSpan::kTicksPerHour;
+        txtTime->text = hours == 0 ? fmt::format("Remain<br>{:02}:{:02}", left.Minutes(), left.Seconds())
+                                   : fmt::format("Remain<br>{}:{:02}:{:02}", hours, left.Minutes(), left.Seconds());
     };
     showWait(wait);
     timer->Countdown(

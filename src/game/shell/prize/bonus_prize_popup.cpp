@@ -70,7 +70,9 @@ void BonusPrizePopup::Refresh() {
 void BonusPrizePopup::CheckTimeRemain() {
     Prize().CheckNewDay();
     const auto showTime = [this](Engine::TimeSpan left) {
-        txtTime->text = fmt::format("Remain {:02}:{:02}:{:02}", left.Hours(), left.Minutes(), left.Seconds());
+        // In whole hours, as the clocks going back can make the wait longer than a day.
+        const auto hours = left.ticks / Engine::TimeSpan::kTicksPerHour;
+        txtTime->text = fmt::format("Remain {:02}:{:02}:{:02}", hours, left.Minutes(), left.Seconds());
     };
     timer->Countdown(
         Prize().TimeUntilNextDay(), showTime, [this] { OnNextDay(); }, true);

@@ -8,6 +8,7 @@
 #include "game/data/configs/data_configs.h"
 #include "game/data/event_key.h"
 #include "game/data/local_clock.h"
+#include "game/data/saves/daily/reset_moment.h"
 
 namespace Mosaiq {
 namespace {
@@ -91,9 +92,9 @@ void BonusPrizeSaveData::InitData() {
 }
 
 void BonusPrizeSaveData::Read(const JsonReader& in) {
-    in.ReadIfPresent("cps", cps);
+    in.ReadAmount("cps", cps);
     // A restart that can't be read is the next one, as for a new player, rather than one long past.
-    in.ReadIfPresent("pnd", pnd, NextReset());
+    in.ReadMoment("pnd", pnd, LatestResetMoment(), NextReset());
     mss.Read(in, "mss", PrizeConfig().MilestoneConfigs,
              "BonusPrizeSaveData Validate: Number of MilestoneSave > Number of MilestoneConfig");
 }

@@ -26,6 +26,16 @@ int DrawMapAfter(int previous) {
     return drawn;
 }
 
+/// Counted in UTC, so that the wait is as long on the night when the clocks change.
+Engine::TimeSpan FreePlayWait() {
+    return Engine::TimeSpan::FromMinutes(ModeConfig().FreePlayTime);
+}
+
+/// Its last tick.
+Engine::DateTime EndOfToday() {
+    return Time::Now().Date().AddDays(1) - Engine::TimeSpan{1};
+}
+
 }  // namespace
 
 const ChallengeMapConfigData& DailyChallengeSaveData::MapConfig() const {
@@ -96,8 +106,7 @@ Engine::TimeSpan DailyChallengeModeSaveData::TimeUntilFreePlay() const {
 
 void DailyChallengeModeSaveData::PlayFreeTime() {
     if (TimeUntilFreePlay() > Engine::TimeSpan()) return;
-    // Counted in UTC, so that the wait is as long on the night when the clocks change.
-    rfpt = (Time::UtcNow() + Engine::TimeSpan::FromMinutes(ModeConfig().FreePlayTime)).ToLocal();
+    rfpt = (Time::UtcNow() + FreePlayWait()).ToLocal();
     SaveData();
 }
 
@@ -124,11 +133,12 @@ void DailyChallengeModeSaveData::Read(const JsonReader& in) {
                    "DailyChallengeModeSaveData Validate: Number of DaySave > Number of DayConfig"))
         DrawDays();
     for (const auto& day : Days()) day->SetMapIndex(std::clamp(day->MapIndex(), 0, MapCount() - 1));
-    // A day that can't be read is today, as for a new player, or the calendar would start a new month.
-    in.ReadIfPresent("cd", cd, Time::Now());
+    // A day that can't be read is today, as for a new player, or the calendar would start a new month. No day has
+    // turned over later than today.
+    in.ReadMoment("cd", cd, EndOfToday(), Time::Now());
     in.ReadIfPresent("itp", itp);
     in.ReadIfPresent("dsp", dsp);
-    in.ReadIfPresent("rfpt", rfpt, Time::Now());
+    in.ReadMoment("rfpt", rfpt, Time::UtcNow() + FreePlayWait(), Time::Now());
     in.ReadIfPresent("il", il);
 }
 

@@ -4,6 +4,7 @@
 
 #include "game/data/configs/data_configs.h"
 #include "game/data/local_clock.h"
+#include "game/data/saves/daily/reset_moment.h"
 
 namespace Mosaiq {
 namespace {
@@ -62,7 +63,7 @@ void DailyRewardFeatureSaveData::Read(const JsonReader& in) {
     in.ReadIfPresent("dri", dri);
     dri = std::clamp(dri, 0, CycleLength() - 1);
     // A reset that can't be read is the next one, as for a new player, rather than one long past.
-    in.ReadIfPresent("nd", nd, NextReset());
+    in.ReadMoment("nd", nd, LatestResetMoment(), NextReset());
     // Last of all, because `Refresh` would keep the states of a document that then turned out to be damaged.
     ds.Read(in, "ds", FeatureConfig().DailyRewards,
             "DailyRewardFeatureSaveData Validate: Number of DaySave > Number of DayConfig");

@@ -7,9 +7,8 @@ namespace {
 
 // An empty list is stored as null.
 
-template <class T>
-std::vector<T> ReadList(const JsonReader& in, const std::string& name) {
-    return in.IsNull(name) ? std::vector<T>() : in.Get<std::vector<T>>(name);
+std::size_t LengthOf(const JsonReader& in, const std::string& name) {
+    return in.IsNull(name) ? 0 : in.Length(name);
 }
 
 template <class T>
@@ -34,14 +33,25 @@ void InventorySaveData::CreateData() {
 }
 
 void InventorySaveData::Read(const JsonReader& in) {
-    // The two lists pair each id with its amount, so they are read together or not at all.
+    // The two lists pair each id with its amount, so they must be as long as each other. Then each item is read
+    // alone: an id that can't be read loses its item, and an amount that can't, or that is below zero, reads as 0.
     in.Salvage([&] {
-        const auto ids = ReadList<int>(in, "ids");
-        const auto amounts = ReadList<std::int64_t>(in, "ams");
-        if (ids.size() != amounts.size()) throw BadDocument("ids and ams differ in length");
-        for (std::size_t i = 0; i < ids.size(); ++i) items.push_back(Inventory::MakeItem(ids[i], amounts[i]));
+        const std::size_t count = LengthOf(in, "ids");
+        if (LengthOf(in, "ams") != count) throw BadDocument("ids and ams differ in length");
+        for (std::size_t i = 0; i < count; ++i) {
+            in.Salvage([&] {
+                const int id = in.Get<int>("ids", i);
+                std::int64_t amount = 0;
+                in.Salvage([&] { amount = in.GetAmount<std::int64_t>("ams", i); });
+                items.push_back(Inventory::MakeItem(id, amount));
+            });
+        }
     });
-    in.ReadIfPresent("iii", infiniteIds);
+    if (!in.Has("iii")) return;
+    in.Salvage([&] {
+        for (std::size_t i = 0; i < in.Length("iii"); ++i)
+            in.Salvage([&] { infiniteIds.push_back(in.Get<int>("iii", i)); });
+    });
 }
 
 void InventorySaveData::Write(const JsonWriter& out) const {
