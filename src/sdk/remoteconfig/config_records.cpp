@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/bounded_json.h"
 #include "sdk/actions/web_actions.h"
 #include "sdk/core/sdk_settings.h"
 #include "sdk/core/v_device_info.h"
@@ -20,14 +21,15 @@ using JsonText::NullOr;
 /// Replies are read into sorted objects: filling one that keeps its order takes quadratic time.
 using Reply = nlohmann::json;
 
-// Copying and writing a value recurse, and the main thread reads it: neither may be at a server's mercy.
-constexpr int kMaxDepth = 16;
+// Copying and writing a value recurse, and the main thread reads it: neither may be at a server's mercy. Each
+// value is copied into an object that keeps its order, which fills in quadratic time.
+constexpr Engine::JsonLimits kLimits{.depth = 16};
 constexpr std::size_t kMaxMembers = 1000;
 
-bool IsModest(const Reply& value, int depthLeft) {
+bool IsNarrow(const Reply& value) {
     if (!value.is_structured()) return true;
-    if (depthLeft == 0 || (value.is_object() && value.size() > kMaxMembers)) return false;
-    return std::all_of(value.begin(), value.end(), [&](const Reply& inner) { return IsModest(inner, depthLeft - 1); });
+    if (value.is_object() && value.size() > kMaxMembers) return false;
+    return std::all_of(value.begin(), value.end(), IsNarrow);
 }
 
 Json Describe(const ConfigObject& entry) {
@@ -58,8 +60,8 @@ std::string ReceiveConfig::ToJson() const {
 }
 
 ReceiveConfig ReceiveConfig::FromJson(std::string_view text) {
-    const Reply reply = Reply::parse(text);
-    if (!IsModest(reply, kMaxDepth)) throw VSdkException("The remote configuration is too deep or too wide");
+    const Reply reply = Engine::ReadJson<Reply>(text, kLimits);
+    if (!IsNarrow(reply)) throw VSdkException("The remote configuration is too wide");
 
     ReceiveConfig response;
     for (const Reply& entry : reply.at("configs").get_ref<const Reply::array_t&>()) {
