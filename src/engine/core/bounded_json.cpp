@@ -1,23 +1,47 @@
 #include "engine/core/bounded_json.h"
 
+#include <vector>
+
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 namespace Engine {
+namespace {
+
+/// Called by the parser as each part of the text is read, before it builds the value.
+template <class J>
+class Guard {
+public:
+    explicit Guard(JsonLimits limits) : limits(limits) {}
+
+    /// `depth` counts the arrays and objects around the part, the one that it opens excepted.
+    bool operator()(int depth, typename J::parse_event_t event, J&) {
+        using Event = typename J::parse_event_t;
+        if (event == Event::array_start || event == Event::object_start) {
+            if (depth >= limits.depth) throw UnreadableJson(fmt::format("nested deeper than {}", limits.depth));
+            membersAt.resize(depth + 2);
+            membersAt[depth + 1] = 0;
+        } else if (event == Event::key && ++membersAt[depth] > limits.members) {
+            throw UnreadableJson(fmt::format("an object with more than {} members", limits.members));
+        }
+        return true;
+    }
+
+private:
+    JsonLimits limits;
+    /// For each depth, the members of the object that is open there so far.
+    std::vector<std::size_t> membersAt;
+};
+
+}  // namespace
 
 template <class J>
 J ReadJson(std::string_view text, JsonLimits limits) {
     if (text.size() > limits.bytes) {
         throw UnreadableJson(fmt::format("{} bytes, more than the {} that a text may have", text.size(), limits.bytes));
     }
-    // The parser calls this as each array or object opens, before it makes the value: the depth is that of its parent.
-    const auto guard = [&](int depth, typename J::parse_event_t event, J&) {
-        const bool opens = event == J::parse_event_t::array_start || event == J::parse_event_t::object_start;
-        if (opens && depth >= limits.depth) throw UnreadableJson(fmt::format("nested deeper than {}", limits.depth));
-        return true;
-    };
     try {
-        return J::parse(text, guard);
+        return J::parse(text, Guard<J>(limits));
     } catch (const typename J::parse_error& error) {
         throw UnreadableJson(error.what());
     }

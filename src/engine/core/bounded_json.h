@@ -10,10 +10,12 @@
 
 namespace Engine {
 
-/// What a JSON text read from disk may hold. Copying, writing and comparing a value recurse once for each level, so the
-/// depth leaves room for them on the smallest stack that may do it; the game itself writes a few levels.
+/// What a JSON text read from disk may hold, far more than the game writes. Copying, writing and comparing a value
+/// recurse once for each level, so the depth leaves room for them on a small stack; each member that an ordered object
+/// takes is looked for among the ones before it.
 struct JsonLimits {
-    int depth = 512;
+    int depth = 256;
+    std::size_t members = 4096;
     std::size_t bytes = 64 << 20;
 };
 

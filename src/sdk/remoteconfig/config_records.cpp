@@ -1,7 +1,5 @@
 #include "sdk/remoteconfig/config_records.h"
 
-#include <algorithm>
-
 #include <nlohmann/json.hpp>
 
 #include "engine/core/bounded_json.h"
@@ -21,16 +19,8 @@ using JsonText::NullOr;
 /// Replies are read into sorted objects: filling one that keeps its order takes quadratic time.
 using Reply = nlohmann::json;
 
-// Copying and writing a value recurse, and the main thread reads it: neither may be at a server's mercy. Each
-// value is copied into an object that keeps its order, which fills in quadratic time.
-constexpr Engine::JsonLimits kLimits{.depth = 16};
-constexpr std::size_t kMaxMembers = 1000;
-
-bool IsNarrow(const Reply& value) {
-    if (!value.is_structured()) return true;
-    if (value.is_object() && value.size() > kMaxMembers) return false;
-    return std::all_of(value.begin(), value.end(), IsNarrow);
-}
+// Copying and writing a value recurse, and the main thread reads it: neither may be at a server's mercy.
+constexpr Engine::JsonLimits kLimits{.depth = 16, .members = 1000};
 
 Json Describe(const ConfigObject& entry) {
     return {{"name", entry.Name}, {"value", entry.Value.ToJson()}};
@@ -61,7 +51,6 @@ std::string ReceiveConfig::ToJson() const {
 
 ReceiveConfig ReceiveConfig::FromJson(std::string_view text) {
     const Reply reply = Engine::ReadJson<Reply>(text, kLimits);
-    if (!IsNarrow(reply)) throw VSdkException("The remote configuration is too wide");
 
     ReceiveConfig response;
     for (const Reply& entry : reply.at("configs").get_ref<const Reply::array_t&>()) {

@@ -56,6 +56,10 @@ TEST(BoundedJson, RefusesTextsPastTheLimitsBeforeBuildingThem) {
         {deepUnderEarlierMember, false},
         {R"({"a":1,"b":[)", false},
         {"", false},
+        {R"({"a":1,"b":{"c":2,"d":3}})", true, {.members = 2}},
+        {R"([{"a":1,"b":2},{"a":1,"b":2},[1,2,3]])", true, {.members = 2}},
+        {R"({"a":1,"b":{"c":2,"d":3,"e":4}})", false, {.members = 2}},
+        {R"({"a":1,"a":2,"a":3})", false, {.members = 2}},
         {R"(["abc"])", true, {.bytes = 7}},
         {R"(["abc"])", false, {.bytes = 6}},
     };
@@ -73,6 +77,8 @@ TEST(BoundedJson, SaysWhyATextIsRefused) {
                 testing::ThrowsMessage<UnreadableJson>(testing::HasSubstr("nested deeper than")));
     EXPECT_THAT([] { ReadJson("[1,", {.bytes = 2}); },
                 testing::ThrowsMessage<UnreadableJson>(testing::HasSubstr("3 bytes, more than the 2")));
+    EXPECT_THAT([] { ReadJson(R"({"a":1,"b":2})", {.members = 1}); },
+                testing::ThrowsMessage<UnreadableJson>(testing::HasSubstr("more than 1 members")));
     EXPECT_THAT([] { ReadJson("[1,"); }, testing::ThrowsMessage<UnreadableJson>(testing::HasSubstr("parse error")));
 }
 
