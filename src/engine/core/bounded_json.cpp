@@ -8,6 +8,14 @@
 namespace Engine {
 namespace {
 
+constexpr std::size_t kMaxProblemLength = 200;
+
+/// The parser quotes the token that it stopped in, which may be most of the text.
+std::string Shortened(std::string problem) {
+    if (problem.size() <= kMaxProblemLength) return problem;
+    return problem.substr(0, kMaxProblemLength) + "...";
+}
+
 /// Called by the parser as each part of the text is read, before it builds the value.
 template <class J>
 class Guard {
@@ -43,7 +51,7 @@ J ReadJson(std::string_view text, JsonLimits limits) {
     try {
         return J::parse(text, Guard<J>(limits));
     } catch (const typename J::parse_error& error) {
-        throw UnreadableJson(error.what());
+        throw UnreadableJson(Shortened(error.what()));
     }
 }
 

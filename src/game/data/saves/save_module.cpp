@@ -17,7 +17,7 @@ void SaveModule::LoadData() {
     try {
         std::string problem;
         const std::optional<Engine::Json> document = Engine::TryReadJson(text, problem);
-        if (!document) throw BadDocument("it is no JSON: " + problem);
+        if (!document) throw BadDocument(problem);
         Read(JsonReader(*document, damage));
     } catch (const BadDocument& problem) {
         damage = {problem.what()};
