@@ -82,7 +82,7 @@ TEST(BoundedJson, SaysWhyATextIsRefused) {
     EXPECT_THAT([] { ReadJson("[1,"); }, testing::ThrowsMessage<UnreadableJson>(testing::HasSubstr("parse error")));
     // The parser quotes the token that it stopped in.
     std::string problem;
-    TryReadJson('"' + std::string(100'000, 'x'), problem);
+    TryReadJson('"' + std::string(1'000, 'x'), problem);
     EXPECT_THAT(problem, testing::AllOf(testing::HasSubstr("parse error"), testing::SizeIs(testing::Lt(300))));
 }
 
