@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/app/app.h"
+#include "engine/core/bounded_json.h"
 
 namespace StandIns {
 
@@ -23,13 +24,15 @@ HttpReply LocalBackend::Send(const HttpMessage& message) {
 
 HttpReply LocalBackend::Store(const HttpMessage& message) {
     try {
-        const Json body = Json::parse(message.body);
+        const Json body = Engine::ReadJson(message.body);
         // An exception report comes without an envelope.
-        const Json record = body.contains("data") ? Json::parse(body["data"].get<std::string>()) : body;
+        const Json record = body.contains("data") ? Engine::ReadJson(body["data"].get<std::string>()) : body;
         warehouse.Append({{"path", message.url}, {"type", body.value("MessageType", "")}, {"data", record}});
         return {200, "SS"};
     } catch (const Json::exception& error) {
         // Any text but "SS" turns the record down for good; an error status would bring it back for ever.
+        return {200, error.what()};
+    } catch (const Engine::UnreadableJson& error) {
         return {200, error.what()};
     } catch (const std::exception& error) {
         return {500, error.what()};

@@ -73,6 +73,9 @@ TEST_F(RemoteConfig, ABadReplyLeavesTheStoredValuesInForce) {
     StartAndFetch();
 
     const std::string deep = std::string(200'000, '[') + std::string(200'000, ']');
+    std::string wide = R"({"m0":0)";
+    for (int member = 1; member <= 1000; ++member) wide += fmt::format(R"(,"m{}":0)", member);
+    wide += '}';
     for (const Services::HttpReply& reply : std::vector<Services::HttpReply>{
              {500, R"({"configs": []})"},
              {200, ""},
@@ -81,6 +84,7 @@ TEST_F(RemoteConfig, ABadReplyLeavesTheStoredValuesInForce) {
              {200, R"({"configs": 3})"},
              {200, R"({"configs": [{"name": "speed", "value": 9}, 4]})"},
              {200, R"({"configs": [{"name": "speed", "value": )" + deep + "}]}"},
+             {200, R"({"configs": [{"name": "speed", "value": )" + wide + "}]}"},
              {200, std::string(2 << 20, ' ') + R"({"configs": []})"},
          }) {
         SCOPED_TRACE(reply.body.substr(0, 50));

@@ -68,6 +68,23 @@ TEST_F(Store, KeepsAnUnreadableFileAside) {
     }
 }
 
+TEST_F(Store, ADeepValueCostsOnlyItsKey) {
+    // An ordered object copies its members as it grows, so a deep one with a member after it is the worst case.
+    const std::string deep = R"({"a":)" + std::string(70'000, '[') + std::string(70'000, ']') + R"(,"b":1})";
+    const std::string queue =
+        R"([{"MessageType":"DwhPropertyLog","URL":"/property-log","data":"{}","x":)" + deep + "}]";
+    Quit();
+    Files::Write(StoreFile(),
+                 Engine::Json{{"Session_Count", "3"}, {"FIRST_DATE", deep}, {"Request_Queue", queue}}.dump());
+    Start();
+    Quit();
+    EXPECT_FALSE(std::filesystem::exists(StoreFile().string() + ".damaged"));
+    EXPECT_EQ(Stored("Session_Count"), 4);
+    EXPECT_EQ(Stored("FIRST_DATE"), "2026-03-05T14:07:09+00:00");
+    EXPECT_THAT(Files::Read(StoreFile()), testing::Not(testing::HasSubstr("[[[")));
+    EXPECT_EQ(log.Count("nested deeper than"), 2);
+}
+
 TEST_F(Store, LeavesTheFileWholeAndClaimsNoSuccessWhenASaveFails) {
     VData::Instance().Save("count", 1);
     VData::Instance().SaveData();

@@ -22,6 +22,11 @@ TEST_F(Backend, WritesDownTheRecordsThatItAccepts) {
     LocalBackend backend;
     EXPECT_EQ(backend.Send(record).body, "SS");
     EXPECT_NE(backend.Send({.url = "/level-log", .body = "{"}).body, "SS");
+    // Deep enough to overflow the stack while an ordered object grows around it: turned down for good all the same.
+    const std::string deep = R"({"a":)" + std::string(70'000, '[') + std::string(70'000, ']') + R"(,"b":1})";
+    const std::string deepRecord = Engine::Json{{"MessageType", "DwhLevelLog"}, {"data", deep}}.dump();
+    EXPECT_EQ(backend.Send({.url = "/level-log", .body = deepRecord}).status, 200);
+    EXPECT_NE(backend.Send({.url = "/level-log", .body = deepRecord}).body, "SS");
     EXPECT_EQ(backend.Send({.url = "/elsewhere"}).status, 404);
 
     fake.device->online = false;

@@ -7,6 +7,7 @@
 
 #include "engine/assets/assets.h"
 #include "engine/assets/background.h"
+#include "engine/core/bounded_json.h"
 #include "engine/core/files.h"
 #include "engine/platform/platform.h"
 
@@ -54,7 +55,7 @@ bool Assets::HasJson(const std::string& path) {
 Json Assets::LoadJson(const std::string& path) {
     const std::string text = Files::Read(JsonFile(path));
     Json document;
-    BlameJsonFile(path, [&] { document = Json::parse(text); });
+    BlameJsonFile(path, [&] { document = ReadJson(text); });
     return document;
 }
 

@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/bounded_json.h"
 #include "engine/core/utf8.h"
 #include "engine/core/workers.h"
 #include "sdk/actions/web_actions.h"
@@ -90,7 +91,7 @@ std::string RequestList::ToJson() const {
 
 RequestList RequestList::FromJson(std::string_view text) {
     RequestList list;
-    const Json stored = Json::parse(text);
+    const Json stored = Engine::ReadJson(text);
     for (const Json& entry : stored.get_ref<const Json::array_t&>()) {
         const auto member = [&](const char* name) { return entry.at(name).get<std::string>(); };
         list.envelopes.push_back({member("MessageType"), member("URL"), member("data")});

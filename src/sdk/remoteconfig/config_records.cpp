@@ -1,9 +1,8 @@
 #include "sdk/remoteconfig/config_records.h"
 
-#include <algorithm>
-
 #include <nlohmann/json.hpp>
 
+#include "engine/core/bounded_json.h"
 #include "sdk/actions/web_actions.h"
 #include "sdk/core/sdk_settings.h"
 #include "sdk/core/v_device_info.h"
@@ -21,14 +20,7 @@ using JsonText::NullOr;
 using Reply = nlohmann::json;
 
 // Copying and writing a value recurse, and the main thread reads it: neither may be at a server's mercy.
-constexpr int kMaxDepth = 16;
-constexpr std::size_t kMaxMembers = 1000;
-
-bool IsModest(const Reply& value, int depthLeft) {
-    if (!value.is_structured()) return true;
-    if (depthLeft == 0 || (value.is_object() && value.size() > kMaxMembers)) return false;
-    return std::all_of(value.begin(), value.end(), [&](const Reply& inner) { return IsModest(inner, depthLeft - 1); });
-}
+constexpr Engine::JsonLimits kLimits{.depth = 16, .members = 1000};
 
 Json Describe(const ConfigObject& entry) {
     return {{"name", entry.Name}, {"value", entry.Value.ToJson()}};
@@ -58,8 +50,7 @@ std::string ReceiveConfig::ToJson() const {
 }
 
 ReceiveConfig ReceiveConfig::FromJson(std::string_view text) {
-    const Reply reply = Reply::parse(text);
-    if (!IsModest(reply, kMaxDepth)) throw VSdkException("The remote configuration is too deep or too wide");
+    const Reply reply = Engine::ReadJson<Reply>(text, kLimits);
 
     ReceiveConfig response;
     for (const Reply& entry : reply.at("configs").get_ref<const Reply::array_t&>()) {

@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/bounded_json.h"
 #include "engine/core/strings.h"
 #include "sdk/storage/json_text.h"
 
@@ -50,7 +51,7 @@ std::optional<std::string> Convert(const Json& value) {
 ConfigValue::ConfigValue(const Json& value) : text(JsonText::Dump(value)) {}
 
 Json ConfigValue::ToJson() const {
-    return Json::parse(text);
+    return Engine::ReadJson(text);
 }
 
 std::string ConfigValue::ToString() const {

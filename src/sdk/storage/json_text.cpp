@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/bounded_json.h"
 #include "engine/core/date_time.h"
 #include "engine/core/strings.h"
 #include "sdk/core/exceptions.h"
@@ -25,7 +26,7 @@ std::string ShortIsoText(Engine::DateTime date) {
 
 StringMap ReadStringMap(std::string_view text) {
     StringMap members;
-    const auto document = nlohmann::json::parse(text);
+    const auto document = Engine::ReadJson<nlohmann::json>(text);
     for (const auto& [name, value] : document.get_ref<const nlohmann::json::object_t&>()) {
         if (!value.is_null()) members[name] = value.get<std::string>();
     }
@@ -61,7 +62,7 @@ T Internal::ReadBuiltIn(std::string_view text) {
         if (const auto number = Engine::Strings::Parse<T>(text)) return *number;
         throw VSdkException("Not a whole number that fits: " + std::string(text));
     } else {
-        return Engine::Json::parse(text).get<T>();
+        return Engine::ReadJson(text).get<T>();
     }
 }
 

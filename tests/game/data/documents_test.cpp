@@ -211,10 +211,12 @@ TEST_F(SaveDocuments, OneThatIsNoObjectIsKeptAsideAndOnlyItsModuleStartsAgain) {
     const Snapshot fresh = All();
     MakeProgress();
     const Snapshot played = All();
+    // Valid, but so deep that an ordered object copying it as it grows would overflow the stack.
+    const std::string deep = R"({"nls":)" + std::string(70'000, '[') + std::string(70'000, ']') + R"(,"hls":[]})";
 
     for (const std::string& key : kKeys) {
-        for (const std::string text : {R"({"ls":[{"s)", "[]"}) {
-            SCOPED_TRACE(key + " " + text);
+        for (const std::string& text : {std::string(R"({"ls":[{"s)"), std::string("[]"), deep}) {
+            SCOPED_TRACE(key + " " + text.substr(0, 20));
             for (const auto& [otherKey, otherText] : played) Store(otherKey, otherText);
             Store(key, text);
             Launch();

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "base/prefs/prefs_extension.h"
+#include "engine/core/bounded_json.h"
 
 namespace Mosaiq {
 
@@ -14,9 +15,10 @@ void SaveModule::LoadData() {
     if (text.empty()) return OnNoDocument();
     Damage damage;
     try {
-        const Engine::Json document = Engine::Json::parse(text, nullptr, false);
-        if (document.is_discarded()) throw BadDocument("it is no JSON");
-        Read(JsonReader(document, damage));
+        std::string problem;
+        const std::optional<Engine::Json> document = Engine::TryReadJson(text, problem);
+        if (!document) throw BadDocument(problem);
+        Read(JsonReader(*document, damage));
     } catch (const BadDocument& problem) {
         damage = {problem.what()};
         CreateData();
