@@ -53,6 +53,12 @@ TEST_F(Store, TreatsAValueOfAnotherTypeAsMissing) {
     data.ComputeIfPresent<int>("key", [](int) { ADD_FAILURE(); });
     EXPECT_FALSE(data.HasKey("key"));
     EXPECT_EQ(log.Count("Not a whole number"), 4);
+    // What each change replaced is kept, the same text once.
+    EXPECT_EQ(data.GetOrDefault<std::string>("key.damaged", ""), "text");
+    EXPECT_FALSE(data.HasKey("key.damaged.2"));
+    data.Save("key", std::string("other"));
+    data.GetOrSet("key", 0);
+    EXPECT_EQ(data.GetOrDefault<std::string>("key.damaged.2", ""), "other");
 }
 
 TEST_F(Store, KeepsAnUnreadableFileAside) {
@@ -81,8 +87,13 @@ TEST_F(Store, ADeepValueCostsOnlyItsKey) {
     EXPECT_FALSE(std::filesystem::exists(StoreFile().string() + ".damaged"));
     EXPECT_EQ(Stored("Session_Count"), 4);
     EXPECT_EQ(Stored("FIRST_DATE"), "2026-03-05T14:07:09+00:00");
-    EXPECT_THAT(Files::Read(StoreFile()), testing::Not(testing::HasSubstr("[[[")));
     EXPECT_EQ(log.Count("nested deeper than"), 2);
+    // Their texts are kept, as texts, so that the file still reads.
+    EXPECT_EQ(Engine::Json::parse(Files::Read(StoreFile())).at("FIRST_DATE.damaged"), deep);
+    EXPECT_EQ(Engine::Json::parse(Files::Read(StoreFile())).at("Request_Queue.damaged"), queue);
+    Start();
+    Quit();
+    EXPECT_EQ(Stored("Session_Count"), 5);
 }
 
 TEST_F(Store, LeavesTheFileWholeAndClaimsNoSuccessWhenASaveFails) {

@@ -15,7 +15,7 @@ namespace Vantor {
 
 /// The SDK's own store: JSON texts by key, read from one file at first use and written back when the game stops.
 /// Any thread; functions run under the lock of their key. A text that is not of the type asked for is logged and
-/// counts as missing.
+/// counts as missing; before a change replaces it, it is kept under "KEY.damaged" (then "KEY.damaged.2", ...).
 class VData : public IVEssential, public VSingleton<VData> {
 public:
     static constexpr const char* DataFile = "Sdk/Data";
@@ -38,10 +38,12 @@ public:
     template <class T>
     T GetOrSet(const std::string& key, T valueIfNotExist) {
         std::optional<T> stored;
+        MaybeText damaged;
         cache.Compute(key, [&](const MaybeText& text) {
-            stored = Parse<T>(text);
+            stored = Parse<T>(text, damaged);
             return stored ? *text : JsonText::Write(valueIfNotExist);
         });
+        KeepDamaged(key, damaged);
         return stored.value_or(std::move(valueIfNotExist));
     }
 
@@ -49,10 +51,12 @@ public:
     template <class T, class Function>
     std::optional<T> Compute(const std::string& key, Function function) {
         std::optional<T> result;
+        MaybeText damaged;
         cache.Compute(key, [&](const MaybeText& text) {
-            result = function(Parse<T>(text));
+            result = function(Parse<T>(text, damaged));
             return result ? MaybeText(JsonText::Write(*result)) : std::nullopt;
         });
+        KeepDamaged(key, damaged);
         return result;
     }
 
@@ -61,8 +65,9 @@ public:
     template <class T, class Function>
     std::pair<bool, T> ComputeIfPresent(const std::string& key, Function ifPresent) {
         std::optional<T> read;
+        MaybeText damaged;
         const auto outcome = cache.ComputeIfPresent(key, [&](const std::string& text) -> MaybeText {
-            read = Parse<T>(text);
+            read = Parse<T>(text, damaged);
             if (!read) return std::nullopt;
             if constexpr (std::is_void_v<std::invoke_result_t<Function, const T&>>) {
                 ifPresent(std::as_const(*read));
@@ -71,6 +76,7 @@ public:
                 return JsonText::Write<T>(ifPresent(std::as_const(*read)));
             }
         });
+        KeepDamaged(key, damaged);
         return {outcome.first, read.value_or(T())};
     }
 
@@ -104,6 +110,15 @@ private:
         }
         return std::nullopt;
     }
+    /// As `Parse`, noting in `damaged` a text that is not a T, which the change under way replaces.
+    template <class T>
+    static std::optional<T> Parse(const MaybeText& text, MaybeText& damaged) {
+        std::optional<T> parsed = Parse<T>(text);
+        if (text && !parsed) damaged = text;
+        return parsed;
+    }
+    /// Outside the lock of `key`, since it takes another's.
+    void KeepDamaged(const std::string& key, const MaybeText& text);
 
     VFile file{DataFile};
     VConcurrentDict<std::string, std::string> cache;
