@@ -151,6 +151,27 @@ TEST_F(LevelRecords, TheLastAdUnlocks) {
     }
 }
 
+TEST_F(LevelRecords, AnAdsCountDamagedPastTheNumberOrBelowZeroStillLetsTheAdsUnlock) {
+    design = [] { DataConfigs::MedalModeConfigData()->Levels[1].AdsNumber = 3; };
+    struct Case {
+        int stored, adsToUnlock;
+    };
+    for (const auto [stored, adsToUnlock] : {Case{7, 1}, {-5, 3}}) {
+        auto document = Document("MedalModeSaveData");
+        document["ls"][1]["an"] = stored;
+        Store("MedalModeSaveData", document.dump());
+        Launch();
+        const auto level = Saved<MedalModeSaveData>().Levels()[1];
+        for (int watched = 1; watched <= adsToUnlock; ++watched) {
+            EXPECT_TRUE(level->IsLocked()) << stored << ", after " << watched - 1;
+            level->WatchAdsCompleted();
+        }
+        EXPECT_FALSE(level->IsLocked()) << stored;
+        document["ls"][1]["s"] = 1;
+        Store("MedalModeSaveData", document.dump());
+    }
+}
+
 TEST_F(LevelRecords, TheChestGivesEachRandomMapOnce) {
     auto& exclusive = Saved<ExclusiveModeSaveData>();
     Give(1, 40);

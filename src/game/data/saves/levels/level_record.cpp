@@ -99,7 +99,8 @@ void UnlockableLevelRecord::UnlockLevel() {
 }
 
 void UnlockableLevelRecord::WatchAdsCompleted() {
-    if (++an == Config().AdsNumber) ForceUnlockLevel(false);
+    // Reached, not only met exactly: a count that was damaged past the number must not lock the map for ever.
+    if (++an >= Config().AdsNumber && IsLocked()) ForceUnlockLevel(false);
     Module().SaveData();
 }
 
@@ -110,6 +111,11 @@ ErrorCode UnlockableLevelRecord::BuyUnlock(const std::string& source) {
 void UnlockableLevelRecord::Read(const JsonReader& in) {
     LevelRecord::Read(in);
     in.ReadIfPresent("an", an);
+    if (an < 0) {
+        // A whole record would be too much to lose for a damaged count, so only the count starts again.
+        Engine::Log::Warning("[Save] An ads count of {} reads as 0", an);
+        an = 0;
+    }
 }
 
 void UnlockableLevelRecord::Write(const JsonWriter& out) const {
