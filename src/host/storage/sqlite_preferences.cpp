@@ -139,7 +139,7 @@ std::optional<std::int64_t> PastDamage(Statement& scan, std::int64_t damaged) {
     std::int64_t unreadable = damaged;
     std::int64_t readable = 0;
     for (std::int64_t step = 1;; step *= 2) {
-        if (step > kLastRowid - damaged) return std::nullopt;
+        if (damaged > kLastRowid - step) return std::nullopt;
         readable = damaged + step;
         if (ScanStartsAt(scan, readable)) break;
         unreadable = readable;
