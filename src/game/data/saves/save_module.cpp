@@ -27,12 +27,11 @@ const char* NoDocumentText(const Engine::PreferenceStore::Value& stored) {
 void SaveModule::LoadData() {
     const auto stored = Prefs::Find(key);
     if (!stored) return OnNoDocument();
-    const std::string original = Prefs::ToText(*stored);
+    const std::string text = Prefs::ToText(*stored);
     if (const char* problem = NoDocumentText(*stored)) {
-        KeepDamagedDocument(problem, original);
+        KeepDamagedDocument(problem, text);
         return CreateData();
     }
-    const std::string& text = original;
     Damage damage;
     try {
         const Engine::Json document = Engine::Json::parse(text, nullptr, false);
@@ -42,7 +41,7 @@ void SaveModule::LoadData() {
         damage = {problem.what()};
         CreateData();
     }
-    if (!damage.empty()) KeepDamagedDocument(fmt::format("{}", fmt::join(damage, "; ")), original);
+    if (!damage.empty()) KeepDamagedDocument(fmt::format("{}", fmt::join(damage, "; ")), text);
 }
 
 bool SaveModule::HasStoredData() const {
