@@ -7,16 +7,19 @@ namespace {
 
 template <char kName>
 struct Module : LocalSaveLoadable {
-    explicit Module(std::string& trace) : trace(trace) {}
+    Module(std::string& trace, const std::string& stored) : trace(trace), stored(stored) {}
 
     void Note(const char* step) { trace += fmt::format("{}{} ", step, kName); }
     void CreateData() override { Note("create"); }
     void LoadData() override { Note("load"); }
+    bool HasStoredData() const override { return stored.find(kName) != std::string::npos; }
     void InitData() override { Note("init"); }
     void SaveData() override { Note("save"); }
     void EaseData() override { Note("ease"); }
 
     std::string& trace;
+    /// The names of the modules that have a document.
+    const std::string& stored;
 };
 
 struct Migration : Base::ActionObject<> {
@@ -28,6 +31,7 @@ struct Migration : Base::ActionObject<> {
 
 struct SavePipeline : Testing::EngineTest {
     std::string trace;
+    std::string stored;
     LocalSaveLoadConfiguration config;
 
     SavePipeline() {
@@ -44,11 +48,11 @@ struct SavePipeline : Testing::EngineTest {
         settings.version = std::move(version);
         Restart();
         auto& manager = LocalSaveLoadManager::Instance();
-        manager.RegisterModule(std::make_shared<Module<'X'>>(trace));
+        manager.RegisterModule(std::make_shared<Module<'X'>>(trace, stored));
         manager.Setup(config);
         for (int twice = 0; twice < 2; ++twice) {
-            manager.RegisterModule(std::make_shared<Module<'B'>>(trace));
-            manager.RegisterModule(std::make_shared<Module<'A'>>(trace));
+            manager.RegisterModule(std::make_shared<Module<'B'>>(trace, stored));
+            manager.RegisterModule(std::make_shared<Module<'A'>>(trace, stored));
         }
         manager.Install();
         return std::exchange(trace, "");
@@ -76,6 +80,28 @@ TEST_F(SavePipeline, AVersionThatDoesNotParseTouchesNoSave) {
     EXPECT_FALSE(Engine::Prefs::HasKey("HAS_LOCAL_DATA_KEY"));
     Launch("2.3");
     EXPECT_EQ(StoredVersion(), 2003);
+}
+
+TEST_F(SavePipeline, AFlagThatSaysThereIsNoSaveCostsNoDocument) {
+    using Value = Engine::PreferenceStore::Value;
+    constexpr auto kFlag = LocalSaveLoadManager::HAS_LOCAL_DATA_KEY;
+    Launch("1.0.26");
+    stored = "B";
+    for (const auto& flag : {std::optional<Value>(), std::optional<Value>(std::int64_t{0}),
+                             std::optional<Value>(std::int64_t{2}), std::optional<Value>("1")}) {
+        Quit();
+        fake.preferences->values.erase(kFlag);
+        if (flag) fake.preferences->values.emplace(kFlag, *flag);
+        const int warnings = log.Count("says that there is no save, but there are documents");
+        EXPECT_EQ(Launch("1.0.26"), "loadB createA initB initA saveB saveA ");
+        EXPECT_EQ(log.Count("says that there is no save, but there are documents"), warnings + 1);
+        EXPECT_EQ(Engine::Prefs::Find(kFlag), Value(std::int64_t{1}));
+    }
+
+    stored.clear();
+    Quit();
+    fake.preferences->values.erase(kFlag);
+    EXPECT_EQ(Launch("1.0.26"), "createB createA initB initA saveB saveA ") << "a first launch";
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "engine/app/app.h"
 #include "engine/app/screen.h"
 #include "engine/assets/sprite_cache.h"
+#include "engine/core/files.h"
 #include "engine/ui/events/event_system.h"
 #include "game/data/home_input_transporter.h"
 #include "game/gameplay/popups/complete_level_popup.h"
@@ -78,6 +79,28 @@ TEST_F(Session, FromTheFirstLaunchThroughALevelAndItsClaimToHomeAndAllIsSaved) {
     EXPECT_EQ(Record("reef")->State(), LevelState::Unlocked);
     EXPECT_EQ(Medals(), medals);
     for (const int stamp : Record("garden")->Config().StampRewards) EXPECT_EQ(OwnedAmount(stamp), 1);
+}
+
+TEST_F(Session, AWonLevelSurvivesAPreferenceFileWhoseIndexIsDamaged) {
+    FirstLaunch();
+    Win();
+    game.Quit();
+    // One bit of each page of the keys' index: the file fails its check, and its rows all still read.
+    const std::filesystem::path file = dataFolder.Path() / "prefs.db";
+    std::string content = Engine::Files::Read(file);
+    const std::size_t pageSize =
+        (static_cast<unsigned char>(content[16]) << 8) | static_cast<unsigned char>(content[17]);
+    for (std::size_t page = pageSize; page < content.size(); page += pageSize) {
+        if (content[page] == '\x0a' || content[page] == '\x02') content[page] ^= 1;
+    }
+    Engine::Files::Write(file, content);
+
+    game.Start();
+    AwaitHome();
+    EXPECT_TRUE(log.Has("rows that could still be read"));
+    EXPECT_TRUE(std::filesystem::exists(file.string() + ".damaged"));
+    EXPECT_EQ(Record("garden")->State(), LevelState::Completed);
+    EXPECT_EQ(Record("reef")->State(), LevelState::Unlocked);
 }
 
 TEST_F(Session, ATripledRewardSparesTheInterstitialOnTheWayToTheNextLevel) {

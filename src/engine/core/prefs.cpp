@@ -1,5 +1,6 @@
 #include "engine/core/prefs.h"
 
+#include <limits>
 #include <mutex>
 
 #include "engine/core/global.h"
@@ -38,7 +39,9 @@ void Set(const std::string& key, PreferenceStore::Value value) {
 namespace Prefs {
 
 int GetInt(const std::string& key, int defaultValue) {
-    return Get(key, defaultValue);
+    const std::int64_t value = Get<std::int64_t>(key, defaultValue);
+    const bool fits = value >= std::numeric_limits<int>::min() && value <= std::numeric_limits<int>::max();
+    return fits ? static_cast<int>(value) : defaultValue;
 }
 
 float GetFloat(const std::string& key, float defaultValue) {
@@ -52,11 +55,30 @@ std::string GetString(const std::string& key, const std::string& defaultValue) {
 bool HasKey(const std::string& key) {
     auto& cache = Global<Cache>();
     const std::scoped_lock lock(cache.mutex);
-    return cache.values.contains(key);
+    const auto found = cache.values.find(key);
+    return found != cache.values.end() && !std::holds_alternative<std::monostate>(found->second);
+}
+
+std::optional<PreferenceStore::Value> Find(const std::string& key) {
+    auto& cache = Global<Cache>();
+    const std::scoped_lock lock(cache.mutex);
+    const auto found = cache.values.find(key);
+    if (found == cache.values.end()) return std::nullopt;
+    return found->second;
+}
+
+std::string ToText(const PreferenceStore::Value& value) {
+    struct Writer {
+        std::string operator()(std::monostate) const { return "NULL"; }
+        std::string operator()(const std::string& text) const { return text; }
+        std::string operator()(std::int64_t number) const { return std::to_string(number); }
+        std::string operator()(float number) const { return fmt::format("{}", number); }
+    };
+    return std::visit(Writer{}, value);
 }
 
 void SetInt(const std::string& key, int value) {
-    Set(key, value);
+    Set(key, std::int64_t{value});
 }
 
 void SetFloat(const std::string& key, float value) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
@@ -9,7 +10,9 @@ namespace Engine {
 
 class PreferenceStore {
 public:
-    using Value = std::variant<int, float, std::string>;
+    /// Integers at their full width. A stored NULL is kept, so that a document that became one can be told from
+    /// one that is missing.
+    using Value = std::variant<std::monostate, std::int64_t, float, std::string>;
     using Values = std::map<std::string, Value>;
     /// No value removes the key.
     using Changes = std::map<std::string, std::optional<Value>>;

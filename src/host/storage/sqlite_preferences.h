@@ -13,7 +13,8 @@ namespace Host {
 /// The preferences in prefs.db of a data folder, which it locks for as long as it lives.
 class SqlitePreferences : public Engine::PreferenceStore {
 public:
-    /// A damaged file is moved aside and a new one begun. Any other trouble throws and leaves the file as it is.
+    /// A damaged file is moved aside, and a new one begun with every row of it that can still be read. Any other
+    /// trouble throws and leaves the file as it is.
     explicit SqlitePreferences(const std::filesystem::path& dataFolder);
 
     Values Load() override;
@@ -21,7 +22,7 @@ public:
 
 private:
     void Open();
-    void MoveDamagedFileAside();
+    void MoveDamagedFileAside(std::size_t readableRows);
 
     FolderLock lock;
     std::filesystem::path file;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/prefs/prefs_extension.h"
+#include "engine/core/log.h"
 
 namespace Zeltor::OtherModules::LocalSaveLoad {
 
@@ -17,6 +18,12 @@ void LocalSaveLoadManager::Install() {
     if (!isInitialized) return;
     if (Base::PrefsExtension::GetBool(HAS_LOCAL_DATA_KEY)) {
         RunPass(&LocalSaveLoadable::LoadData);
+    } else if (AnyStoredData()) {
+        // The flag alone is no reason to write defaults over a player's documents.
+        Engine::Log::Warning("[Save] {} says that there is no save, but there are documents: loading them",
+                             HAS_LOCAL_DATA_KEY);
+        Base::PrefsExtension::SetBool(HAS_LOCAL_DATA_KEY, true);
+        RunPass([](LocalSaveLoadable& module) { module.HasStoredData() ? module.LoadData() : module.CreateData(); });
     } else {
         Base::PrefsExtension::SetBool(HAS_LOCAL_DATA_KEY, true);
         RunPass(&LocalSaveLoadable::CreateData);
@@ -41,10 +48,9 @@ LocalSaveLoadable* LocalSaveLoadManager::Find(std::type_index type) const {
     return found == registeredModules.end() ? nullptr : found->module.get();
 }
 
-void LocalSaveLoadManager::RunPass(void (LocalSaveLoadable::*operation)()) {
-    if (!isInitialized) return;
-    for (const Registration& entry : registeredModules) (*entry.module.*operation)();
-    (pipelineLocalSaveData.*operation)();
+bool LocalSaveLoadManager::AnyStoredData() const {
+    return std::ranges::any_of(registeredModules,
+                               [](const Registration& entry) { return entry.module->HasStoredData(); });
 }
 
 }  // namespace Zeltor::OtherModules::LocalSaveLoad

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <concepts>
+#include <functional>
 #include <memory>
 #include <typeindex>
 #include <vector>
@@ -31,6 +32,7 @@ public:
     }
 
     /// Loads or creates every module, migrates an older save, initialises the modules and writes them back.
+    /// Where the flag says that there is no save but documents are stored, they are loaded all the same.
     void Install();
     void SaveData();
     /// Resets the account.
@@ -43,8 +45,14 @@ private:
     };
 
     LocalSaveLoadable* Find(std::type_index type) const;
+    bool AnyStoredData() const;
     /// On every module, then on the pipeline's own.
-    void RunPass(void (LocalSaveLoadable::*operation)());
+    template <class Operation>
+    void RunPass(Operation operation) {
+        if (!isInitialized) return;
+        for (const Registration& entry : registeredModules) std::invoke(operation, *entry.module);
+        std::invoke(operation, pipelineLocalSaveData);
+    }
 
     std::vector<Registration> registeredModules;
     PipelineLocalSaveData pipelineLocalSaveData;

@@ -1,5 +1,6 @@
 #include <nlohmann/json.hpp>
 
+#include "engine/core/prefs.h"
 #include "game/data/saves/daily/bonus_prize_save_data.h"
 #include "game/data/saves/daily/daily_challenge_save_data.h"
 #include "game/data/saves/daily/daily_reward_save_data.h"
@@ -33,6 +34,16 @@ protected:
         Snapshot all;
         for (const std::string& key : kKeys) all[key] = Stored(key);
         return all;
+    }
+
+    /// "KEY.damaged", "KEY.damaged.2", ... for as long as they go on.
+    static std::vector<std::string> DamagedCopies(const std::string& key) {
+        std::vector<std::string> copies;
+        for (std::string aside = key + ".damaged"; Engine::Prefs::HasKey(aside);
+             aside = fmt::format("{}.damaged.{}", key, copies.size() + 1)) {
+            copies.push_back(Stored(aside));
+        }
+        return copies;
     }
 
     /// Few entries, and a single challenge map so that nothing is left to chance.
@@ -183,6 +194,7 @@ TEST_F(SaveDocuments, ADamagedPartIsFreshAndTheRestOfItsDocumentIsKept) {
 
     const auto launchWith = [&](const std::string& key, const std::string& part, const Json& value) {
         for (const auto& [otherKey, otherText] : played) Store(otherKey, otherText);
+        Engine::Prefs::DeleteKey(key + ".damaged");
         Json document = Json::parse(played.at(key));
         document[Json::json_pointer(part)] = value;
         Store(key, document.dump());
@@ -224,10 +236,68 @@ TEST_F(SaveDocuments, OneThatIsNoObjectIsKeptAsideAndOnlyItsModuleStartsAgain) {
             Snapshot expected = played;
             expected[key] = fresh.at(key);
             EXPECT_EQ(All(), expected);
-            EXPECT_EQ(Stored(key + ".damaged"), text);
             EXPECT_EQ(log.TakeErrors(key), 1);
         }
+        EXPECT_EQ(DamagedCopies(key), (std::vector<std::string>{R"({"ls":[{"s)", "[]"}));
     }
+}
+
+TEST_F(SaveDocuments, AValueThatIsNoTextIsDamageAndEveryDamagedOneIsKeptOnce) {
+    using Value = Engine::PreferenceStore::Value;
+    design = SmallGame;
+    Launch();
+    const Snapshot fresh = All();
+    MakeProgress();
+    const Snapshot played = All();
+
+    // The same value twice is kept once.
+    const std::pair<Value, std::string> cases[] = {{std::int64_t{7}, "7"}, {0.5F, "0.5"}, {std::monostate{}, "NULL"},
+                                                   {std::string(), ""},    {"[]", "[]"},  {std::int64_t{7}, "7"}};
+    // The inventory is the one module that starts empty, not from its defaults, when it has no document.
+    for (const std::string key : {"ItemInventorySaveData", "NormalModeSaveData"}) {
+        for (const auto& [value, text] : cases) {
+            SCOPED_TRACE(key + " " + text);
+            for (const auto& [otherKey, otherText] : played) Store(otherKey, otherText);
+            Quit();
+            fake.preferences->values.insert_or_assign(key, value);
+            Launch();
+
+            Snapshot expected = played;
+            expected[key] = fresh.at(key);
+            EXPECT_EQ(All(), expected);
+            EXPECT_EQ(log.TakeErrors(key), 1);
+        }
+        EXPECT_EQ(DamagedCopies(key), (std::vector<std::string>{"7", "0.5", "NULL", "", "[]"}));
+    }
+}
+
+TEST_F(SaveDocuments, AFlagThatSaysThereIsNoSaveCostsNoDocument) {
+    using Value = Engine::PreferenceStore::Value;
+    constexpr auto kFlag = LocalSaveLoadManager::HAS_LOCAL_DATA_KEY;
+    design = SmallGame;
+    Launch();
+    const Snapshot fresh = All();
+    MakeProgress();
+    const Snapshot played = All();
+
+    for (const auto& flag : {std::optional<Value>(), std::optional<Value>(std::int64_t{0}),
+                             std::optional<Value>(std::int64_t{2}), std::optional<Value>("1")}) {
+        Quit();
+        fake.preferences->values.erase(kFlag);
+        if (flag) fake.preferences->values.emplace(kFlag, *flag);
+        Launch();
+        EXPECT_EQ(All(), played);
+        EXPECT_EQ(Engine::Prefs::GetInt(kFlag), 1);
+    }
+
+    // Only a module without a document starts from its defaults, and the inventory's are the first launch's.
+    Quit();
+    fake.preferences->values.erase(kFlag);
+    fake.preferences->values.erase("ItemInventorySaveData");
+    Launch();
+    Snapshot expected = played;
+    expected["ItemInventorySaveData"] = fresh.at("ItemInventorySaveData");
+    EXPECT_EQ(All(), expected);
 }
 
 TEST_F(SaveDocuments, AnInventoryWhoseListsDisagreeGivesOnlyItsInfiniteItems) {

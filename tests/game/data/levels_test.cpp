@@ -1,5 +1,6 @@
 #include <nlohmann/json.hpp>
 
+#include "engine/core/prefs.h"
 #include "game/data/saves/levels/album_mode_save_data.h"
 #include "game/data/saves/levels/exclusive_mode_save_data.h"
 #include "game/data/saves/levels/medal_mode_save_data.h"
@@ -219,7 +220,7 @@ TEST_F(LevelRecords, AnAlbumLevelOpensAtTheStartAfterItsLastSticker) {
 
 TEST_F(LevelRecords, APieceOpensWithItsLastStickerAndTheBigOneWithTheLastPiece) {
     design = [] { DataConfigs::PictureModeConfigData()->Picture.Pieces.resize(3); };
-    Store("PictureModeSaveData", "");
+    Engine::Prefs::DeleteKey("PictureModeSaveData");
     Launch();
     const auto& pieces = Picture().Pieces();
     Store("PictureModeSaveData", "not saved");

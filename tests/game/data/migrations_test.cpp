@@ -14,15 +14,18 @@ using testing::ElementsAre;
 class Migrations : public Testing::GameDataTest {
 protected:
     static constexpr auto kVersionKey = "PIPELINE_LOCAL_SAVE_VERSION_KEY";
+    static constexpr auto kVersionCopyKey = "PIPELINE_LOCAL_SAVE_VERSION_COPY_KEY";
 
     Migrations() { Launch(); }
 
     /// A save of version 1.0.`patch` with these states in both lists. Each record's ad count is its position.
+    /// The games that wrote such saves kept no copy of the version.
     static void StoreOldSave(int patch, const std::string& states) {
         Json list = Json::array();
         for (const char state : states) list.push_back({{"s", state - '0'}, {"css", {5}}, {"an", list.size()}});
         Store("NormalModeSaveData", Json{{"nls", list}, {"hls", list}}.dump());
         Engine::Prefs::SetInt(kVersionKey, 1'000'000 + patch);
+        Engine::Prefs::DeleteKey(kVersionCopyKey);
     }
 
     static std::vector<int> Column(const char* list, const char* member) {
@@ -99,6 +102,39 @@ TEST_F(Migrations, AListThatIsTooShortForAStepIsLeftAlone) {
     EXPECT_THAT(Column("nls", "an"), ElementsAre(0, 1, 2, 3));
     EXPECT_THAT(Column("nls", "s"), ElementsAre(1, 1, 1, 2));
     EXPECT_THAT(Column("hls", "an"), ElementsAre(0, 2, 1, 0, 3, 0, 0, 0));
+}
+
+TEST_F(Migrations, AVersionThatIsDamagedRunsNoStep) {
+    using Value = Engine::PreferenceStore::Value;
+    const auto levels = Saved<NormalModeSaveData>().NormalLevels();
+    for (const int slot : {0, 1, 2}) levels[0]->Stick(slot);
+    levels[0]->CompleteLevel();
+    levels[1]->Stick(0);
+    TakeEvents();
+    Quit();
+    const auto played = fake.preferences->values;
+    ASSERT_EQ(played.at(kVersionKey), Value(std::int64_t{1'000'026}));
+
+    const std::pair<const char*, Value> damages[] = {
+        {kVersionKey, std::int64_t{0}},
+        {kVersionKey, std::int64_t{-1}},
+        {kVersionKey, std::int64_t{1'000'017}},
+        {kVersionKey, std::int64_t{1'000'026 ^ (1 << 12)}},
+        {kVersionCopyKey, std::int64_t{1'000'026 ^ (1 << 3)}},
+        {kVersionKey, std::int64_t{1} << 32},
+        {kVersionKey, "1000026"},
+        {kVersionKey, 1'000'026.0F},
+    };
+    for (const auto& [key, damage] : damages) {
+        SCOPED_TRACE(fmt::format("{} = {}", key, Engine::Prefs::ToText(damage)));
+        fake.preferences->values = played;
+        fake.preferences->values.insert_or_assign(key, damage);
+        Launch();
+        EXPECT_THAT(TakeEvents(), testing::IsEmpty());
+        Quit();
+        EXPECT_TRUE(fake.preferences->values == played);
+        EXPECT_EQ(log.TakeErrors("The stored data version"), 1);
+    }
 }
 
 }  // namespace

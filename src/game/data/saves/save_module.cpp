@@ -7,12 +7,32 @@
 #include "engine/core/bounded_json.h"
 
 namespace Mosaiq {
+namespace {
 
 namespace PrefsExtension = Zeltor::Base::PrefsExtension;
+namespace Prefs = Engine::Prefs;
+
+/// Why a stored value can't be a document, when it is none of the texts that the game writes.
+const char* NoDocumentText(const Engine::PreferenceStore::Value& stored) {
+    struct Problem {
+        const char* operator()(std::monostate) const { return "it is NULL"; }
+        const char* operator()(std::int64_t) const { return "it is an integer"; }
+        const char* operator()(float) const { return "it is a real number"; }
+        const char* operator()(const std::string& text) const { return text.empty() ? "it is empty" : nullptr; }
+    };
+    return std::visit(Problem{}, stored);
+}
+
+}  // namespace
 
 void SaveModule::LoadData() {
-    const std::string text = PrefsExtension::GetString(key);
-    if (text.empty()) return OnNoDocument();
+    const auto stored = Prefs::Find(key);
+    if (!stored) return OnNoDocument();
+    const std::string text = Prefs::ToText(*stored);
+    if (const char* problem = NoDocumentText(*stored)) {
+        KeepDamagedDocument(problem, text);
+        return CreateData();
+    }
     Damage damage;
     try {
         std::string problem;
@@ -23,7 +43,11 @@ void SaveModule::LoadData() {
         damage = {problem.what()};
         CreateData();
     }
-    if (!damage.empty()) KeepDamagedDocument(fmt::format("{}", fmt::join(damage, "; ")));
+    if (!damage.empty()) KeepDamagedDocument(fmt::format("{}", fmt::join(damage, "; ")), text);
+}
+
+bool SaveModule::HasStoredData() const {
+    return Prefs::Find(key).has_value();
 }
 
 void SaveModule::SaveData() {
@@ -32,10 +56,20 @@ void SaveModule::SaveData() {
     PrefsExtension::SetString(key, document.dump());
 }
 
-void SaveModule::KeepDamagedDocument(const std::string& problems) const {
-    const std::string asideKey = key + ".damaged";
+void SaveModule::KeepDamagedDocument(const std::string& problems, const std::string& original) const {
+    // Each damage keeps its own copy: a later one must not cost the text of an earlier one.
+    std::string asideKey = key + ".damaged";
+    for (int copy = 2;; ++copy) {
+        const auto kept = Prefs::Find(asideKey);
+        if (!kept) break;
+        if (*kept == Engine::PreferenceStore::Value(original)) {
+            Engine::Log::Error("[Save] {} is damaged: {}. Its text is already kept under {}", key, problems, asideKey);
+            return;
+        }
+        asideKey = fmt::format("{}.damaged.{}", key, copy);
+    }
     Engine::Log::Error("[Save] {} is damaged: {}. Its text is kept under {}", key, problems, asideKey);
-    PrefsExtension::SetString(asideKey, PrefsExtension::GetString(key));
+    PrefsExtension::SetString(asideKey, original);
 }
 
 }  // namespace Mosaiq

@@ -13,10 +13,12 @@ using Zeltor::OtherModules::LocalSaveLoad::LocalSaveLoadManager;
 /// A part of the player's progress, kept as one JSON document in the preferences.
 class SaveModule : public Zeltor::OtherModules::LocalSaveLoad::LocalSaveLoadable {
 public:
-    /// A damaged document is kept under "KEY.damaged". What can be read of it is kept, and only the parts that
-    /// can't take their defaults: a member, a record of a list, or a whole list. A document that is no JSON
-    /// object at all leaves the module to start from its defaults.
+    /// A damaged document is kept under the first free key of "KEY.damaged", "KEY.damaged.2", ... What can be read of
+    /// it is kept, and only the parts that can't take their defaults: a member, a record of a list, or a whole list.
+    /// A document that is no JSON object at all, or no text (a number, NULL, an empty text), leaves the module to
+    /// start from its defaults.
     void LoadData() final;
+    bool HasStoredData() const final;
     void InitData() override {}
     void SaveData() final;
     void EaseData() override { CreateData(); }
@@ -29,8 +31,9 @@ protected:
     virtual void OnNoDocument() { CreateData(); }
 
 private:
-    /// Logs the problems, and copies the stored text to where the next save won't overwrite it.
-    void KeepDamagedDocument(const std::string& problems) const;
+    /// Logs the problems, and copies the stored text to where the next save won't overwrite it, unless the same text
+    /// is kept already.
+    void KeepDamagedDocument(const std::string& problems, const std::string& original) const;
 
     std::string key;
 };
