@@ -238,7 +238,7 @@ TEST_F(SaveDocuments, OneThatIsNoObjectIsKeptAsideAndOnlyItsModuleStartsAgain) {
             EXPECT_EQ(All(), expected);
             EXPECT_EQ(log.TakeErrors(key), 1);
         }
-        EXPECT_EQ(DamagedCopies(key), (std::vector<std::string>{R"({"ls":[{"s)", "[]"}));
+        EXPECT_EQ(DamagedCopies(key), (std::vector<std::string>{R"({"ls":[{"s)", "[]", deep}));
     }
 }
 
