@@ -4,6 +4,7 @@
 #include "game/data/saves/levels/medal_mode_save_data.h"
 #include "game/data/saves/levels/normal_mode_save_data.h"
 #include "game/data/saves/levels/picture_mode_save_data.h"
+#include "game/gameplay/board/wheel_zoom.h"
 #include "game/shell/scenes/level_starts.h"
 #include "host/graphics/batcher.h"
 #include "play/level_test.h"
@@ -160,15 +161,37 @@ TEST_F(Boards, APinchZoomsAboutTheFingersWithinTheLimitsAndNotBehindAPopup) {
     EXPECT_EQ(Board().CurrentScale(), Board().minZoomMapValue);
 }
 
-TEST_F(Boards, TheWheelOverThePictureZoomsIt) {
+TEST_F(Boards, EachNotchOfTheWheelZoomsByOneFactorAboutThePointerAndATouchpadByFractionsOfIt) {
     StartIn("city");
-    const float start = Board().CurrentScale();
-    game.Wheel(3, ViewCentre());
-    game.Wait(1);
-    EXPECT_GT(Board().CurrentScale(), start);
-    game.Wheel(-3, ViewCentre());
-    game.Wait(1);
-    EXPECT_NEAR(Board().CurrentScale(), start, 0.05F);
+    const float opening = Board().CurrentScale();
+    // Past the zoom at which the picture fills the view's width, so that it can be kept under the pointer.
+    game.Wheel(2, ViewCentre());
+    game.Wait(0.5);
+    const float start = Board().CurrentScale(), factor = WheelZoom::kZoomPerNotch;
+    const Vec2 pointer = ViewCentre() + Vec2{90, -120};
+    const Vec2 under = PictureAt(pointer);
+    struct Case {
+        std::vector<float> turns;
+        float notchesIn;
+    };
+    for (const auto& [turns, notchesIn] : {Case{{1}, 1}, {{1, 1}, 3}, {{0.25F, 0.25F, 0.5F}, 4}, {{-4}, 0}}) {
+        for (const float turn : turns) game.Wheel(turn, pointer);
+        game.Wait(0.5);
+        EXPECT_NEAR(Board().CurrentScale(), start * std::pow(factor, notchesIn), 0.001F) << notchesIn;
+        EXPECT_THAT(PictureAt(pointer), Near(under, 2)) << notchesIn;
+    }
+
+    // The largest map is read closely after a few notches from its opening.
+    game.Wheel(-2, ViewCentre());
+    game.Wait(0.5);
+    EXPECT_NEAR(Board().CurrentScale(), opening, 0.001F);
+    int notches = 0;
+    for (; Board().CurrentScale() < Board().maxZoomMapValue && notches < 40; ++notches) {
+        game.Wheel(1, ViewCentre());
+        game.Wait(0.5);
+    }
+    EXPECT_GE(notches, 8);
+    EXPECT_LE(notches, 10);
 }
 
 TEST_F(Boards, EveryCornerOfThePictureCanBePannedClearOfTheHud) {
