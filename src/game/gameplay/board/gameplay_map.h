@@ -87,8 +87,6 @@ public:
     void SetActiveScoller(bool active) const { scroller->SetEnabled(active); }
     /// Brings the target as near to the middle of the view as the picture's edges allow.
     void ScrollTo(const Engine::Transform& target) const;
-    /// Whether all of the target shows between the header and the tray.
-    bool IsInView(const Engine::RectTransform& target) const;
     /// Scrolls to the target unless all of it shows already, so that nothing points at what the player can't see.
     void BringIntoView(const Engine::RectTransform& target) const;
     /// Shows the whole picture again, over a second, and keeps it so whatever the fingers do.
@@ -147,6 +145,8 @@ private:
     /// Sets the map's zoom for the room that the screen leaves it.
     void FitZoomToView();
     void KeepViewOnPicture() const;
+    /// Whether all of the target shows between the header and the tray.
+    bool IsInView(const Engine::RectTransform& target) const;
     void OnStartZoom() const { SetActiveScoller(false); }
     void OnEndZoom() const;
     static void GetScrollDrag(Engine::Vec2 value) { GameplayEventManager::Get().OnScrollChanged.Raise(value); }

@@ -17,7 +17,7 @@ void WheelZoom::OnScroll(const Engine::PointerEvent& event, float notches) {
 }
 
 void WheelZoom::OnFrame() {
-    if (pendingNotches == 0 || !board) return;
+    if (pendingNotches == 0) return;
     const float step = std::abs(pendingNotches) < kRestNotches ? pendingNotches : pendingNotches * kSharePerFrame;
     pendingNotches -= step;
     board->ZoomAbout(board->CurrentScale() * std::pow(kZoomPerNotch, step), focus);

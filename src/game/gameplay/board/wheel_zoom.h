@@ -5,9 +5,9 @@
 
 namespace Mosaiq::Gameplay::Scripts {
 
-/// Zooms the board by the same factor for every notch of the mouse wheel, about the pointer, over a few frames, so
-/// that a turn takes as long near the picture as far from it. A touchpad's fraction of a notch zooms by that fraction
-/// of the factor.
+/// Zooms the board by the same factor for every notch of the mouse wheel, about the pointer, over a few frames, so that
+/// a notch takes the player as far when close to the picture as when far from it. A touchpad's fraction of a notch
+/// zooms by that fraction of the factor.
 class WheelZoom : public Engine::Component, public Engine::ScrollHandler {
 public:
     static constexpr float kZoomPerNotch = 1.13F;
