@@ -286,8 +286,8 @@ TEST_P(OpeningViews, EveryPictureOpensWholeAndTheCompassLeadsOnlyToWhatShows) {
         const float towards = Engine::AngleOf(slot.Transform().Position() - arrow.Position());
         EXPECT_NEAR(Engine::DeltaAngle(arrow.Rotation(), towards), 0, 1) << map;
     }
-    // Most slots that the compass is asked for lie out of view at the closest zoom.
-    EXPECT_GT(hidden, static_cast<int>(levels.size()) / 2);
+    // Nearly every slot that the compass is asked for lay out of view first.
+    EXPECT_GE(hidden, static_cast<int>(levels.size()) * 9 / 10);
 }
 
 TEST_P(OpeningViews, TheFinishedPictureIsShownWhole) {
