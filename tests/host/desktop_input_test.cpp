@@ -85,19 +85,31 @@ TEST_F(DesktopInputTest, TheWheelPinchesAtThePointerAndPressesNothing) {
     EXPECT_EQ(clicks, 0);
 }
 
-TEST_F(DesktopInputTest, TheWheelScrollsAListUnderThePointerAndPinchesOverAViewThatLeavesItAlone) {
-    auto& list = button->Owner().Add<ScrollView>();
-    list.horizontal = false;
-    auto& content = button->Owner().AddChild("Content").RectTransform();
-    content.SetSize({100, 10'000});
-    list.content = content;
-    for (const bool takesWheel : {true, false}) {
-        list.wheelScrolls = takesWheel;
-        const float before = content.AnchoredPosition().y;
+TEST_F(DesktopInputTest, TheWheelScrollsTheNearestListUnderThePointerThatTakesItAndElsePinches) {
+    const auto list = [](SceneObject& object) -> std::pair<ScrollView&, RectTransform&> {
+        auto& view = object.Add<ScrollView>();
+        view.horizontal = false;
+        auto& content = object.AddChild("Content").RectTransform();
+        content.SetSize({100, 10'000});
+        view.content = content;
+        return {view, content};
+    };
+    auto [inner, innerContent] = list(button->Owner());
+    auto [outer, outerContent] = list(*button->Owner().Parent());
+    struct Case {
+        bool innerTakes, outerTakes;
+        std::string_view scrolls;
+    };
+    for (const auto [innerTakes, outerTakes, scrolls] :
+         {Case{true, true, "inner"}, {false, true, "outer"}, {true, false, "inner"}, {false, false, "pinch"}}) {
+        inner.wheelScrolls = innerTakes;
+        outer.wheelScrolls = outerTakes;
+        const float innerBefore = innerContent.AnchoredPosition().y, outerBefore = outerContent.AnchoredPosition().y;
         Wheel(-1);
-        EXPECT_EQ(Input::Touches().size(), takesWheel ? 0 : 2);
+        EXPECT_EQ(Input::Touches().size(), scrolls == "pinch" ? 2 : 0) << scrolls;
         for (int frame = 0; frame < 180; ++frame) Frame();
-        EXPECT_EQ(content.AnchoredPosition().y > before, takesWheel);
+        EXPECT_EQ(innerContent.AnchoredPosition().y > innerBefore, scrolls == "inner") << scrolls;
+        EXPECT_EQ(outerContent.AnchoredPosition().y > outerBefore, scrolls == "outer") << scrolls;
     }
     EXPECT_EQ(clicks, 0);
 }

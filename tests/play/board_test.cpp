@@ -4,6 +4,7 @@
 #include "game/data/saves/levels/medal_mode_save_data.h"
 #include "game/data/saves/levels/normal_mode_save_data.h"
 #include "game/data/saves/levels/picture_mode_save_data.h"
+#include "game/gameplay/board/wheel_zoom.h"
 #include "game/shell/scenes/level_starts.h"
 #include "host/graphics/batcher.h"
 #include "play/level_test.h"
@@ -29,12 +30,6 @@ protected:
     }
 
     static Vec2 ViewCentre() { return CentreOf(Board().scroller->Owner()); }
-    /// Where the picture may be seen at first, between the header and the tray, in window pixels.
-    static Engine::Rect Room() {
-        const Engine::Rect view = Drive::WindowRect(Board().scroller->Owner());
-        const float pixelsPerUnit = view.size.x / Board().scroller->RectTransform().Size().x;
-        return {view.min, view.size - Vec2{0, Board().botExtend * pixelsPerUnit}};
-    }
     static Vec2 PictureAt(Vec2 window) {
         return Board().map->ToLocal(Engine::Screen::ToWorld(Engine::Screen::FromWindow(window)));
     }
@@ -166,15 +161,37 @@ TEST_F(Boards, APinchZoomsAboutTheFingersWithinTheLimitsAndNotBehindAPopup) {
     EXPECT_EQ(Board().CurrentScale(), Board().minZoomMapValue);
 }
 
-TEST_F(Boards, TheWheelOverThePictureZoomsIt) {
+TEST_F(Boards, EachNotchOfTheWheelZoomsByOneFactorAboutThePointerAndATouchpadByFractionsOfIt) {
     StartIn("city");
-    const float start = Board().CurrentScale();
-    game.Wheel(3, ViewCentre());
-    game.Wait(1);
-    EXPECT_GT(Board().CurrentScale(), start);
-    game.Wheel(-3, ViewCentre());
-    game.Wait(1);
-    EXPECT_NEAR(Board().CurrentScale(), start, 0.05F);
+    const float opening = Board().CurrentScale();
+    // Past the zoom at which the picture fills the view's width, so that it can be kept under the pointer.
+    game.Wheel(2, ViewCentre());
+    game.Wait(0.5);
+    const float start = Board().CurrentScale(), factor = WheelZoom::kZoomPerNotch;
+    const Vec2 pointer = ViewCentre() + Vec2{90, -120};
+    const Vec2 under = PictureAt(pointer);
+    struct Case {
+        std::vector<float> turns;
+        float notchesIn;
+    };
+    for (const auto& [turns, notchesIn] : {Case{{1}, 1}, {{1, 1}, 3}, {{0.25F, 0.25F, 0.5F}, 4}, {{-4}, 0}}) {
+        for (const float turn : turns) game.Wheel(turn, pointer);
+        game.Wait(0.5);
+        EXPECT_NEAR(Board().CurrentScale(), start * std::pow(factor, notchesIn), 0.001F) << notchesIn;
+        EXPECT_THAT(PictureAt(pointer), Near(under, 2)) << notchesIn;
+    }
+
+    // The largest map is read closely after a few notches from its opening.
+    game.Wheel(-2, ViewCentre());
+    game.Wait(0.5);
+    EXPECT_NEAR(Board().CurrentScale(), opening, 0.001F);
+    int notches = 0;
+    for (; Board().CurrentScale() < Board().maxZoomMapValue && notches < 40; ++notches) {
+        game.Wheel(1, ViewCentre());
+        game.Wait(0.5);
+    }
+    EXPECT_GE(notches, 8);
+    EXPECT_LE(notches, 10);
 }
 
 TEST_F(Boards, EveryCornerOfThePictureCanBePannedClearOfTheHud) {
@@ -198,64 +215,79 @@ TEST_F(Boards, EveryCornerOfThePictureCanBePannedClearOfTheHud) {
     }
 }
 
-class OpeningViews : public Boards, public testing::WithParamInterface<Engine::Vec2i> {};
+class OpeningViews : public Boards, public testing::WithParamInterface<Engine::Vec2i> {
+protected:
+    /// Every map that a level, a medal level, the big picture or a challenge opens, with a way to open it.
+    std::vector<std::pair<std::string, std::function<void()>>> EveryMap() {
+        std::vector<std::pair<std::string, std::function<void()>>> levels;
+        for (const bool isHard : {false, true}) {
+            for (const auto& level : Saved<NormalModeSaveData>().ListOf(isHard).All()) {
+                levels.emplace_back(level->Config().GameplayMap,
+                                    [level] { LevelStarts::Normal(level, LevelStarts::Lessons::None); });
+            }
+        }
+        for (const auto& level : Saved<MedalModeSaveData>().Levels())
+            levels.emplace_back("medal " + level->Config().GameplayMap, [level] { LevelStarts::Medal(level); });
+        const auto& picture = *Saved<PictureModeSaveData>().CurPicture();
+        levels.emplace_back("dollhouse", [&picture] { LevelStarts::Picture(picture.BigPiece()); });
+        for (const auto& piece : picture.Pieces())
+            levels.emplace_back(piece->Config().GameplayMap, [piece] { LevelStarts::Picture(piece); });
+        for (int map = 0; map < static_cast<int>(DataConfigs::DailyChallengeModeConfigData()->MapConfigs.size()); ++map)
+            levels.emplace_back("challenge " + std::to_string(map), [this, map] { OpenChallenge(map); });
+        return levels;
+    }
+};
 
-TEST_P(OpeningViews, APictureOpensFillingTheRoomAndOnAPhoneWhole) {
-    const bool isPhone = GetParam().y * 9 == GetParam().x * 16;
+TEST_P(OpeningViews, EveryPictureOpensWholeAndTheCompassLeadsOnlyToWhatShows) {
     game.options.windowSize = GetParam();
+    const auto expectWhole = [](const std::string& map) {
+        const Engine::Rect room = Room(), shown = Drive::WindowRect(Board().map->Owner());
+        // Whole, and as large as that allows.
+        EXPECT_TRUE(ShowsInRoom(Board().map->Owner())) << map;
+        EXPECT_TRUE(std::abs(shown.size.x - room.size.x) < 1 || std::abs(shown.size.y - room.size.y) < 1) << map;
+        Board().ZoomWithScale(0);
+        const Vec2 whole = Drive::WindowRect(Board().map->Owner()).size;
+        EXPECT_TRUE(whole.x <= room.size.x && whole.y <= room.size.y) << map << " zoomed out";
+    };
     StartAtHome();
     const auto& picture = *Saved<PictureModeSaveData>().CurPicture();
-    const std::pair<std::string, std::function<void()>> levels[] = {
+    const std::pair<std::string, std::function<void()>> shown[] = {
         {"winter", [&] { Open("winter"); }},
         {"dollhouse", [&] { LevelStarts::Picture(picture.BigPiece()); }},
         {"dollhouse-2", [&] { LevelStarts::Picture(picture.Pieces().at(1)); }},
     };
-    for (const auto& [map, start] : levels) {
+    for (const auto& [map, start] : shown) {
         start();
         AwaitLevel();
         game.Wait(1);
         Shot("opening_" + map + "_" + std::to_string(GetParam().x));
-        const Engine::Rect room = Room(), shown = Drive::WindowRect(Board().map->Owner());
-        // A picture is shown whole only where that leaves no more than a narrow band of the room beside it.
-        EXPECT_GE(shown.size.x, 0.9F * room.size.x) << map;
-        EXPECT_GE(shown.size.y, 0.9F * room.size.y) << map;
-        // A portrait picture on a phone is shown whole, so that no slot hides behind the header or the tray.
-        if (isPhone && map != "dollhouse-2") {
-            EXPECT_THAT(shown.min, Near(glm::max(shown.min, room.min), 1)) << map;
-            EXPECT_THAT(shown.Max(), Near(glm::min(shown.Max(), room.Max()), 1)) << map;
-        }
-        Board().ZoomWithScale(0);
-        const Vec2 whole = Drive::WindowRect(Board().map->Owner()).size;
-        EXPECT_TRUE(whole.x <= room.size.x && whole.y <= room.size.y) << map << " zoomed out";
+        expectWhole(map);
     }
-}
 
-TEST_F(Boards, OnAPhoneEveryPictureOpensWithNothingUnderTheHeaderOrTheTray) {
-    StartAtHome();
-    std::vector<std::pair<std::string, std::function<void()>>> levels;
-    for (const auto& level : Saved<NormalModeSaveData>().ListOf(false).All()) {
-        levels.emplace_back(level->Config().GameplayMap,
-                            [level] { LevelStarts::Normal(level, LevelStarts::Lessons::None); });
-    }
-    for (const auto& level : Saved<MedalModeSaveData>().Levels())
-        levels.emplace_back("medal " + level->Config().GameplayMap, [level] { LevelStarts::Medal(level); });
-    const auto& picture = *Saved<PictureModeSaveData>().CurPicture();
-    levels.emplace_back("the big picture", [&] { LevelStarts::Picture(picture.BigPiece()); });
-    for (const auto& piece : picture.Pieces())
-        levels.emplace_back("piece " + piece->Config().GameplayMap, [piece] { LevelStarts::Picture(piece); });
+    Give(ItemInventoryConstantID::COMPASS_ID, 100);
+    int hidden = 0;
+    const auto levels = EveryMap();
     for (const auto& [map, start] : levels) {
         start();
         AwaitLevel();
-        game.Wait(1);
-        // A landscape piece fills the room's height, its sides a pan away; all else opens whole.
-        const Engine::Rect room = Room(), shown = Drive::WindowRect(Board().map->Owner());
-        EXPECT_NEAR(shown.min.y, glm::max(shown.min.y, room.min.y), 1) << map;
-        EXPECT_NEAR(shown.Max().y, glm::min(shown.Max().y, room.Max().y), 1) << map;
-        if (shown.size.x <= shown.size.y) {
-            EXPECT_NEAR(shown.min.x, glm::max(shown.min.x, room.min.x), 1) << map;
-            EXPECT_NEAR(shown.Max().x, glm::min(shown.Max().x, room.Max().x), 1) << map;
-        }
+        game.Step(2);
+        expectWhole(map);
+
+        // Zoomed in on the far side of the picture, the compass first brings its slot into view.
+        const StickerPiece& slot = Slot();
+        Board().ZoomWithScale(Board().maxZoomMapValue);
+        const Vec2 side = Board().map->ToLocal(slot.Transform().Position());
+        Board().scroller->SetNormalizedPosition({side.x < 0 ? 1 : 0, side.y < 0 ? 1 : 0});
+        game.Step(1);
+        hidden += ShowsInRoom(slot.Owner()) ? 0 : 1;
+        Tap("Footer/compass");
+        EXPECT_TRUE(ShowsInRoom(slot.Owner())) << map;
+        const Engine::Transform& arrow = *GameplayManager::Instance()->_ui->navigatedArrow->objRotate;
+        const float towards = Engine::AngleOf(slot.Transform().Position() - arrow.Position());
+        EXPECT_NEAR(Engine::DeltaAngle(arrow.Rotation(), towards), 0, 1) << map;
     }
+    // Nearly every slot that the compass is asked for lay out of view first.
+    EXPECT_GE(hidden, static_cast<int>(levels.size()) * 9 / 10);
 }
 
 TEST_P(OpeningViews, TheFinishedPictureIsShownWhole) {

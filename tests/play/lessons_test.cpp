@@ -1,3 +1,5 @@
+#include "engine/app/screen.h"
+#include "engine/ui/events/event_system.h"
 #include "game/data/saves/player/ingame_save_data.h"
 #include "play/level_test.h"
 
@@ -174,6 +176,46 @@ TEST_F(Lessons, TheFirstChallengePointsAtItsFirstStickerUntilThatIsFound) {
     OpenChallenge();
     EXPECT_TRUE(Sees(kDailySentence));
 }
+
+class LessonShapes : public Lessons, public testing::WithParamInterface<Engine::Vec2i> {
+protected:
+    /// Watches the hand until it has reached its slot and faded there, and tells where its fingertip was.
+    Vec2 WatchTheHandArrive() {
+        WaitUntil([] { return !SeesHand(); });
+        WaitUntil(SeesHand, "the hand");
+        WaitUntil([] { return !SeesHand(); });
+        return Fingertip(Find(kHand));
+    }
+    static bool TouchesTheSlot(Vec2 window) {
+        const Engine::SceneObject* hit = Engine::EventSystem::Current().HitAt(Engine::Screen::FromWindow(window));
+        return hit && hit->Transform().IsWithin(Slot().Transform());
+    }
+};
+
+TEST_P(LessonShapes, TheHandLeadsToASlotThatShowsAndBringsItBackWhenThePlayerLooksElsewhere) {
+    game.options.windowSize = GetParam();
+    FirstLaunch();
+    Vec2 tip = WatchTheHandArrive();
+    EXPECT_TRUE(ShowsInRoom(Slot().Owner()));
+    EXPECT_TRUE(TouchesTheSlot(tip));
+
+    // Zoomed in at the corner of the room farthest from the slot, which leaves it out of view.
+    const Engine::Rect room = Room();
+    const Vec2 slot = CentreOf(Slot().Owner());
+    const Vec2 far{slot.x < room.Centre().x ? room.Max().x - 10 : room.min.x + 10,
+                   slot.y < room.Centre().y ? room.Max().y - 10 : room.min.y + 10};
+    game.Wheel(20, far);
+    game.Wait(0.5);
+    EXPECT_FALSE(ShowsInRoom(Slot().Owner()));
+    tip = WatchTheHandArrive();
+    EXPECT_TRUE(ShowsInRoom(Slot().Owner()));
+    EXPECT_TRUE(TouchesTheSlot(tip));
+}
+
+INSTANTIATE_TEST_SUITE_P(, LessonShapes,
+                         testing::Values(Engine::Vec2i{540, 960}, Engine::Vec2i{720, 1280}, Engine::Vec2i{768, 1024},
+                                         Engine::Vec2i{1080, 2520}),
+                         [](const auto& test) { return std::to_string(test.param.x); });
 
 }  // namespace
 }  // namespace Testing

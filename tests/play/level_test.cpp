@@ -12,6 +12,17 @@ std::shared_ptr<NormalLevelSaveData> LevelTest::Record(const std::string& mapId)
     return list.Find([&](const auto& level) { return level->Config().GameplayMap == mapId; });
 }
 
+Engine::Rect LevelTest::Room() {
+    const Engine::Rect view = Drive::WindowRect(Board().scroller->Owner());
+    const float pixelsPerUnit = view.size.x / Board().scroller->RectTransform().Size().x;
+    return {view.min, view.size - Vec2{0, Board().botExtend * pixelsPerUnit}};
+}
+
+bool LevelTest::ShowsInRoom(const Engine::SceneObject& object) {
+    const Engine::Rect room = Engine::Edges::All(-1).Shrink(Room()), shown = Drive::WindowRect(object);
+    return room.Contains(shown.min) && room.Contains(shown.Max());
+}
+
 void LevelTest::Open(const std::string& mapId) {
     if (Record(mapId)->IsLocked()) Record(mapId)->ForceUnlockLevel(true);
     LevelStarts::Normal(Record(mapId), LevelStarts::Lessons::None);

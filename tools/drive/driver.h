@@ -63,8 +63,8 @@ public:
     void Resize(Engine::Vec2i windowSize, Engine::Edges unsafeEdges = {});
 
     void Tap(Engine::Vec2 at);
-    /// Turns the mouse wheel with the pointer here, then runs one frame. As in the window, it scrolls a list and
-    /// pinches anything else.
+    /// Turns the mouse wheel with the pointer here, then runs one frame. As in the window, it scrolls a list or zooms
+    /// the picture.
     void Wheel(float notches, Engine::Vec2 at);
     /// Down, an even move over these frames, and up.
     void Drag(Engine::Vec2 from, Engine::Vec2 to, int frames = 10);
@@ -86,7 +86,7 @@ private:
     std::shared_ptr<VirtualDevice> device = std::make_shared<VirtualDevice>();
     std::shared_ptr<LazyRenderer> renderer = std::make_shared<LazyRenderer>();
     std::unique_ptr<Engine::Application> app;
-    /// For the wheel, which the window's input turns into touches over several frames.
+    /// For the wheel, which the window's input hands to what is under the pointer, or else makes a pinch of.
     std::unique_ptr<Host::DesktopInput> desktop;
     std::map<int, Engine::Vec2> fingers;
     int starts = 0;

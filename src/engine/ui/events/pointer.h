@@ -57,7 +57,8 @@ public:
     virtual ~ScrollHandler() = default;
     /// The mouse wheel over it turned by this many notches; away from the player is positive.
     virtual void OnScroll(const PointerEvent& event, float notches) = 0;
-    /// Whether the wheel is meant for it; if not, the host does with the wheel what it would do over nothing.
+    /// Whether the wheel is meant for it; if not, it goes on to what holds it, and where nothing takes it, the host
+    /// does with the wheel what it would do over nothing.
     virtual bool TakesWheel() const { return true; }
 };
 

@@ -192,8 +192,10 @@ void RouteInput() {
 
 bool RouteWheel(float notches, Vec2 screenPoint) {
     const Hit hit = HitTest(screenPoint);
-    const auto scrollable = Receivers<ScrollHandler>::Above(hit.object);
-    if (!scrollable || !scrollable.First().TakesWheel()) return false;
+    auto scrollable = Receivers<ScrollHandler>::Above(hit.object);
+    while (scrollable && !scrollable.First().TakesWheel())
+        scrollable = Receivers<ScrollHandler>::Above(scrollable.Object()->Parent());
+    if (!scrollable) return false;
     if (!hit.alwaysOn && !EventSystem::Current().IsEnabled()) return false;
     const PointerEvent event{.position = screenPoint, .worldPosition = Screen::ToWorld(screenPoint), .hit = hit.object};
     scrollable.Send(&ScrollHandler::OnScroll, event, notches);

@@ -27,7 +27,7 @@ public:
     bool inertia = true;
     /// The part of its speed that a fling has left after one second.
     float decelerationRate = 0.135F;
-    /// A view that is zoomed leaves the wheel to the host, which makes a pinch of it.
+    /// A view that is zoomed leaves the wheel to what holds it, or else to the host, which makes a pinch of it.
     bool wheelScrolls = true;
     /// Of the content, in its parent's units a second.
     Vec2 velocity;

@@ -80,10 +80,15 @@ public:
     void ZoomWithScale(float scale);
     /// Keeps the point between the fingers where it is, as far as the picture's edges allow.
     void GetPanZoom(float value);
+    /// Keeps this world point where it is, as far as the picture's edges allow. Not while the view is locked or a piece
+    /// is held.
+    void ZoomAbout(float scale, Engine::Vec2 focus);
     void Zoom(float increment) { GetPanZoom(increment); }
     void SetActiveScoller(bool active) const { scroller->SetEnabled(active); }
     /// Brings the target as near to the middle of the view as the picture's edges allow.
     void ScrollTo(const Engine::Transform& target) const;
+    /// Scrolls to the target unless all of it shows already, so that nothing points at what the player can't see.
+    void BringIntoView(const Engine::RectTransform& target) const;
     /// Shows the whole picture again, over a second, and keeps it so whatever the fingers do.
     void SetToDefaultZoom(Engine::Delegate<> onCompleted);
 
@@ -140,6 +145,8 @@ private:
     /// Sets the map's zoom for the room that the screen leaves it.
     void FitZoomToView();
     void KeepViewOnPicture() const;
+    /// Whether all of the target shows between the header and the tray.
+    bool IsInView(const Engine::RectTransform& target) const;
     void OnStartZoom() const { SetActiveScoller(false); }
     void OnEndZoom() const;
     static void GetScrollDrag(Engine::Vec2 value) { GameplayEventManager::Get().OnScrollChanged.Raise(value); }
@@ -166,9 +173,6 @@ private:
     /// Whether closing a sub-picture may start a coffee break.
     bool hasAdsPopup = true;
 
-    /// The zoom that the finished picture is shown at: the map's default for a 9:16 screen, kept as far from showing
-    /// the picture whole as it is there, whatever shape the screen has. Not above 0 when the map sets no default.
-    float completionZoom = -1;
     float currentScale = 1;
     float minScale = 1;
     float maxScale = 1;

@@ -37,6 +37,7 @@ void GameplayMap::OnClickFindPiece() {
 
 void GameplayMap::OnClickNavigateToNextPiece() {
     if (const StickerPiece* target = FirstTarget()) {
+        BringIntoView(target->RectTransform());
         AimArrowAt(*target);
         arrow->Play();
     }
@@ -47,6 +48,7 @@ void GameplayMap::ArrowNavigateToNextPiece() const {
     if (totalStickerCompleted >= PiecesToComplete()) {
         arrow->Stop();
     } else if (const StickerPiece* slot = GetNextPiece().second) {
+        if (arrow->IsPlaying()) BringIntoView(slot->RectTransform());
         AimArrowAt(*slot);
     }
 }

@@ -14,18 +14,15 @@ constexpr float kEaseBackPerFrame = 0.02F;
 constexpr float kRestDistance = 1e-5F;
 /// The room between header and tray of a 9:16 screen, for which each map's zoom is set.
 constexpr Vec2 kMapRoom{1080, 1400};
-/// A picture that fits into the room leaves a gap beside it or above and below it. While filling the room would
-/// enlarge it by no more than this, it is shown whole.
-constexpr float kMostFillForWhole = 1.1F;
 
 float OwnOr(float own, float usual) {
     return own > 0 ? own : usual;
 }
 
-/// The zoom at which the picture just fits into the room, or, with `fill`, just fills it.
-float FitZoom(Vec2 picture, Vec2 room, bool fill) {
+/// The zoom at which all of the picture just fits into the room.
+float FitZoom(Vec2 picture, Vec2 room) {
     const Vec2 ratio = room / picture;
-    return fill ? std::max(ratio.x, ratio.y) : std::min(ratio.x, ratio.y);
+    return std::min(ratio.x, ratio.y);
 }
 
 }  // namespace
@@ -35,14 +32,11 @@ void GameplayMap::FitZoomToView() {
     const Vec2 picture = map->Size();
     const Vec2 room = scroller->RectTransform().Size() - Vec2{widthExtend, topExtend + botExtend};
     if (picture.x <= 0 || picture.y <= 0 || room.x <= 0 || room.y <= 0) return;
-    // A map's zoom is set for the room of a 9:16 screen. A picture opens whole when it nearly fills the room anyway,
-    // and otherwise filling it, with the rest a pan away. It can always be zoomed out to be seen whole.
-    const float whole = FitZoom(picture, kMapRoom, false), fits = FitZoom(picture, room, false);
-    const float fills = FitZoom(picture, room, true);
-    const float opening = fills > kMostFillForWhole * fits ? fills : fits;
-    completionZoom = defaultZoomMapValue * fits / whole;
-    if (defaultZoomMapValue > 0) defaultZoomMapValue *= opening / whole;
-    if (minZoomMapValue > 0) minZoomMapValue *= fits / whole;
+    // A map's zoom is set for the room of a 9:16 screen, at which it is seen whole. On every shape a picture opens
+    // whole, as it is shown when finished, so that no slot starts under the header, the tray or a side of the screen.
+    const float roomGain = FitZoom(picture, room) / FitZoom(picture, kMapRoom);
+    if (defaultZoomMapValue > 0) defaultZoomMapValue *= roomGain;
+    if (minZoomMapValue > 0) minZoomMapValue *= roomGain;
     if (maxZoomMapValue > 0) maxZoomMapValue = std::max(maxZoomMapValue, defaultZoomMapValue);
 }
 
@@ -67,12 +61,15 @@ void GameplayMap::KeepViewOnPicture() const {
 }
 
 void GameplayMap::GetPanZoom(float value) {
+    ZoomAbout(currentScale + speedScale * value, PanZoom::Focus());
+}
+
+void GameplayMap::ZoomAbout(float scale, Vec2 focus) {
     if (isViewLocked) return;
     // The finger that carries a piece is no half of a pinch.
     if (std::ranges::any_of(waitingPieces, [](const auto& piece) { return piece->IsHeld(); })) return;
-    const Vec2 focus = PanZoom::Focus();
     const Vec2 pinched = map->ToLocal(focus);
-    ZoomWithScale(currentScale + speedScale * value);
+    ZoomWithScale(scale);
     scroller->content->SetPosition(scroller->content->Position() + focus - map->ToWorld(pinched));
     KeepViewOnPicture();
 }
@@ -93,6 +90,17 @@ void GameplayMap::ScrollTo(const Engine::Transform& target) const {
     KeepViewOnPicture();
 }
 
+bool GameplayMap::IsInView(const Engine::RectTransform& target) const {
+    const Engine::RectTransform& view = scroller->RectTransform();
+    const Engine::Rect room = Engine::Edges{.bottom = botExtend}.Shrink(view.LocalRect());
+    const Engine::Rect seen = target.BoundsIn(view);
+    return room.Contains(seen.min) && room.Contains(seen.Max());
+}
+
+void GameplayMap::BringIntoView(const Engine::RectTransform& target) const {
+    if (!IsInView(target)) ScrollTo(target);
+}
+
 void GameplayMap::SetToDefaultZoom(Engine::Delegate<> onCompleted) {
     // The view grows into the footer's place as the picture shrinks; at once, it would make the picture jump.
     Engine::AnchoredMoveTo(scroller->RectTransform(), {}, kZoomBackSeconds);
@@ -100,9 +108,7 @@ void GameplayMap::SetToDefaultZoom(Engine::Delegate<> onCompleted) {
     SetActiveScoller(false);
     isMoveMap = isViewLocked = true;
     const auto zoom = [this](float scale) { ZoomWithScale(scale); };
-    // On a screen that the picture opens filling, it would be cut off: the finished picture is shown whole.
-    const float target = completionZoom > 0 ? completionZoom : defaultZoomMapValue;
-    Engine::TweenValue(*this, currentScale, target, kZoomBackSeconds, zoom).OnComplete(this, [=, this] {
+    Engine::TweenValue(*this, currentScale, defaultZoomMapValue, kZoomBackSeconds, zoom).OnComplete(this, [=, this] {
         isMoveMap = false;
         onCompleted();
     });

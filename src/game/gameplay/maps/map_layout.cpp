@@ -1,6 +1,7 @@
 #include "game/gameplay/maps/map_layout.h"
 
 #include "engine/ui/mask.h"
+#include "game/gameplay/board/wheel_zoom.h"
 #include "game/gameplay/feedback/correct_sticker_anim.h"
 #include "game/gameplay/gameplay_theme.h"
 #include "game/gameplay/maps/slot_layout.h"
@@ -52,8 +53,9 @@ void BuildMap(const MapFile::Map& source, BoardKind kind, BackgroundLoad backgro
     SceneObject& content = Ui::Group(view, "Content", At::Centre(0, 0, source.picture.size));
     board.scroller = view.Add<Engine::ScrollView>();
     board.scroller->content = content.RectTransform();
-    // The wheel zooms the picture, as two fingers do.
+    // The view leaves the wheel to the board, which zooms with it.
     board.scroller->wheelScrolls = false;
+    root.Add<WheelZoom>().board = board;
 
     SceneObject& picture = Ui::Group(content, "Picture", At::Centre(0, 0, source.picture.size));
     board.map = picture.RectTransform();

@@ -53,7 +53,11 @@ void LessonPlan::GuideNextDrag() {
     nextDrag = Engine::DelayedCall(this, 0, [this] {
         const auto [piece, slot] = myMap->GetNextPiece();
         if (!slot || slot->IsSubSticker()) return;
-        _tutorial->StartPointer(piece->Transform(), slot->Transform(), _setting->delayTimeHint);
+        // The player may have panned the slot away before the hand sets off, or between its drags.
+        const auto reveal = [this, target = Engine::Ref(slot)] {
+            if (myMap && target) myMap->BringIntoView(target->RectTransform());
+        };
+        _tutorial->StartPointer(piece->Transform(), slot->Transform(), _setting->delayTimeHint, {this, reveal});
     });
 }
 

@@ -23,17 +23,20 @@ void TutorialGameplayManager::OnCreate() {
     StopPointer();
 }
 
-void TutorialGameplayManager::StartPointer(Engine::Transform& begin, Engine::Transform& destination, float delay) {
+void TutorialGameplayManager::StartPointer(Engine::Transform& begin, Engine::Transform& destination, float delay,
+                                           Engine::Delegate<> beforeEachDrag) {
     StopPointer();
-    dragging = StartRoutine(ShowDrag(begin, destination, delay));
+    dragging = StartRoutine(ShowDrag(begin, destination, delay, std::move(beforeEachDrag)));
 }
 
 Engine::Routine TutorialGameplayManager::ShowDrag(Engine::Ref<Engine::Transform> begin,
-                                                  Engine::Ref<Engine::Transform> destination, float delay) {
+                                                  Engine::Ref<Engine::Transform> destination, float delay,
+                                                  Engine::Delegate<> beforeEachDrag) {
     Engine::Transform& hand = pointerImg->Transform();
     co_await Engine::RealSeconds(delay);
     // Both go with the map, a little before the scene does.
     while (begin && destination) {
+        beforeEachDrag();
         hand.SetPosition(begin->Position());
         co_await FadeHand(1);
         while (destination) {

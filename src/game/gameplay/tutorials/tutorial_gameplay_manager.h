@@ -17,8 +17,10 @@ public:
     Engine::Ref<TutorialDailyClickFirstItem> tutorialDailyClickFirstItem;
     Engine::Ref<TutorialUsingCompass> tutorialUsingCompass;
 
-    /// After the delay the hand shows this drag, again and again until it is stopped.
-    void StartPointer(Engine::Transform& begin, Engine::Transform& destination, float delay);
+    /// After the delay the hand shows this drag, again and again until it is stopped. `beforeEachDrag` may bring the
+    /// destination into view.
+    void StartPointer(Engine::Transform& begin, Engine::Transform& destination, float delay,
+                      Engine::Delegate<> beforeEachDrag = {});
     void StopPointer();
     void StopAll();
 
@@ -37,7 +39,7 @@ protected:
 
 private:
     Engine::Routine ShowDrag(Engine::Ref<Engine::Transform> begin, Engine::Ref<Engine::Transform> destination,
-                             float delay);
+                             float delay, Engine::Delegate<> beforeEachDrag);
     Engine::Wait FadeHand(float alpha);
     void HideBinocular();
 
