@@ -24,6 +24,10 @@ using Engine::Vec2;
 using namespace Mosaiq;
 
 constexpr int kEventsBetweenWalksHome = 500;
+/// By then every screen has been seen, and the memory that they take has been taken. Both figures are taken at home.
+constexpr int kSettledEvents = 10'000;
+/// How much more may be resident at the end, after any number of events.
+constexpr double kAllowedGrowthMegabytes = 30;
 /// The driver's own gestures use the lowest fingers.
 constexpr int kLooseFinger = 10;
 constexpr int kPinchFinger = 20;
@@ -46,9 +50,20 @@ public:
             } catch (const std::exception& error) {
                 throw std::runtime_error(fmt::format("Event {} ({}): {}", event, prank.name, error.what()));
             }
+            if (event == kSettledEvents) settledMegabytes = ResidentMegabytes();
         }
-        return fmt::format("{} events, {} kinds of frame seen, {} walks home: no exception, no negative amount", events,
-                           framesSeen.size(), walksHome);
+        const double resident = ResidentMegabytes();
+        if (settledMegabytes && resident > *settledMegabytes + kAllowedGrowthMegabytes) {
+            throw std::runtime_error(
+                fmt::format("The resident size rose from {:.0f} MB after {} events to {:.0f} MB after {}",
+                            *settledMegabytes, kSettledEvents, resident, events));
+        }
+        const std::string memory = settledMegabytes
+                                       ? fmt::format(", resident {:.0f} MB after {} and {:.0f} MB at the end",
+                                                     *settledMegabytes, kSettledEvents, resident)
+                                       : "";
+        return fmt::format("{} events, {} kinds of frame seen, {} walks home: no exception, no negative amount{}",
+                           events, framesSeen.size(), walksHome, memory);
     }
 
 private:
@@ -236,6 +251,7 @@ private:
     std::set<std::string> framesSeen;
     int walksHome = 0;
     bool looseFingerIsDown = false;
+    std::optional<double> settledMegabytes;
 };
 
 }  // namespace

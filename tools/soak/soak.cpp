@@ -1,5 +1,11 @@
 #include "soak/soak.h"
 
+#include <sys/resource.h>
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <fstream>
 #include <stdexcept>
 
 #include "engine/core/log.h"
@@ -37,6 +43,21 @@ void WaitForScene(Drive::Driver& game) {
         if (!loader.IsSwitching() && loader.CurrentScene() != Mosaiq::kStartUpScene) return;
     }
     throw std::runtime_error("The game reached no scene");
+}
+
+double ResidentMegabytes() {
+    std::size_t pages = 0;
+    std::size_t residentPages = 0;
+    std::ifstream("/proc/self/statm") >> pages >> residentPages;
+    return static_cast<double>(residentPages * sysconf(_SC_PAGESIZE)) / (1 << 20);
+}
+
+double PeakResidentMegabytes() {
+    rusage self{};
+    rusage children{};
+    getrusage(RUSAGE_SELF, &self);
+    getrusage(RUSAGE_CHILDREN, &children);
+    return static_cast<double>(std::max(self.ru_maxrss, children.ru_maxrss)) / (1 << 10);
 }
 
 }  // namespace Soak

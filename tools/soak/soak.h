@@ -48,6 +48,10 @@ Drive::Driver MakeGame(const std::filesystem::path& dataFolder, std::uint64_t se
 /// Runs frames until no switch is under way, which after a start is in the home scene or the first level.
 void WaitForScene(Drive::Driver& game);
 
+double ResidentMegabytes();
+/// The most that this process, or any that it has waited for, has held in memory at once.
+double PeakResidentMegabytes();
+
 /// Random taps, drags, pinches, keys, pauses, clock jumps, network changes and failing ads.
 std::string RunMonkey(std::uint64_t seed, int events);
 /// Kills the playing game at random moments.
