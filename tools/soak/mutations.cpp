@@ -130,6 +130,8 @@ struct Promises {
     std::map<std::string, std::optional<std::string>> kept;
     /// The damaged originals that were there before.
     Table earlier;
+    /// What was done, for the trial's figures.
+    std::vector<std::string> kinds;
 
     void Damaged(const std::string& key) {
         untouched.erase(key);
@@ -189,9 +191,11 @@ std::string DamageDocument(const fs::path& prefs, Promises& promises, Dice& dice
         const Rows::Value kOthers[] = {std::int64_t{5}, 0.5, std::monostate(), std::string()};
         damaged = dice.Pick(kOthers);
         promises.kept.emplace(key, std::nullopt);
+        promises.kinds.emplace_back("documents of another type");
     } else {
         const std::string text = Mutate(document, dice);
         if (IsSurelyDamaged(text)) promises.kept.emplace(key, text);
+        promises.kinds.emplace_back(NestingDepth(text) > kSurelyTooDeep ? "deep documents" : "documents");
         damaged = text;
     }
     Rows::Write(prefs, key, damaged);
@@ -213,6 +217,7 @@ std::string DamageBookkeeping(const fs::path& prefs, Promises& promises, Dice& d
         damaged = dice.Pick(kVersions);
     }
     promises.untouched.erase(key);
+    promises.kinds.emplace_back(key == kHasDataKey ? "flags" : "versions");
     Rows::Write(prefs, key, damaged);
     return key + " = " + (damaged ? Rows::Describe(*damaged) : "missing");
 }
@@ -222,6 +227,7 @@ std::string DamageFile(const fs::path& prefs, Promises& promises, Dice& dice) {
     std::string what = "prefs.db";
     if (const int kind = dice.Below(3); kind == 0) {
         MutateFile(prefs, MutateBytes, dice);
+        promises.kinds.emplace_back("files with damaged bytes");
     } else if (kind == 1) {
         const auto [start, length] = Rows::IndexPage(prefs);
         std::string bytes = Engine::Files::Read(prefs);
@@ -229,10 +235,12 @@ std::string DamageFile(const fs::path& prefs, Promises& promises, Dice& dice) {
             bytes.at(start + dice.Below(length)) ^= static_cast<char>(1 << dice.Below(8));
         Engine::Files::Write(prefs, bytes);
         what += ", its index";
+        promises.kinds.emplace_back("files with a damaged index");
     } else {
         const int cut = 1 + dice.Below(16);
         fs::resize_file(prefs, fs::file_size(prefs) - cut);
         what += fmt::format(", {} bytes cut off its end", cut);
+        promises.kinds.emplace_back("files cut short");
     }
 
     // What still reads must come across, as it reads now.
@@ -249,7 +257,7 @@ std::string DamageFile(const fs::path& prefs, Promises& promises, Dice& dice) {
 }
 
 /// Damages one thing, visits, and checks what was promised.
-void Try(const fs::path& folder, const Table& sound, Dice& dice, std::string& what) {
+std::vector<std::string> Try(const fs::path& folder, const Table& sound, Dice& dice, std::string& what) {
     const fs::path prefs = folder / kPrefsFile;
     Promises promises{.untouched = sound};
     std::string reply = kGatewayReply;
@@ -260,9 +268,12 @@ void Try(const fs::path& folder, const Table& sound, Dice& dice, std::string& wh
     } else if (kind < 18) {
         what = kStoreFile;
         MutateFile(folder / kStoreFile, Mutate, dice);
+        const bool deep = NestingDepth(Engine::Files::Read(folder / kStoreFile)) > kSurelyTooDeep;
+        promises.kinds.emplace_back(deep ? "deep store files" : "store files");
     } else if (kind < 21) {
         reply = Mutate(reply, dice);
         what = "the gateway's reply " + reply;
+        promises.kinds.emplace_back("gateway replies");
         // The reply rightly changes the consent that is kept beside the documents.
         std::erase_if(promises.untouched, [](const auto& row) {
             return !IsDocument(row.first) && row.first != kHasDataKey && row.first != kVersionKey;
@@ -273,6 +284,8 @@ void Try(const fs::path& folder, const Table& sound, Dice& dice, std::string& wh
 
     Visit(folder, reply);
     promises.Check(Rows::Read(prefs));
+    if (!promises.kept.empty()) promises.kinds.emplace_back("damaged originals kept");
+    return promises.kinds;
 }
 
 /// The rows that a start on a sound folder leaves as they were.
@@ -295,20 +308,23 @@ std::string RunMutations(std::uint64_t seed, int mutations) {
     const Table rows = SettledRows(sound.Path());
 
     Dice dice(seed);
+    std::map<std::string, int> reached;
     for (int mutation = 1; mutation <= mutations; ++mutation) {
         const Testing::TempFolder folder;
         fs::copy(sound.Path(), folder.Path(), fs::copy_options::recursive);
         std::string what;
         try {
-            Try(folder.Path(), rows, dice, what);
+            for (const std::string& kind : Try(folder.Path(), rows, dice, what)) ++reached[kind];
         } catch (const std::exception& error) {
             throw std::runtime_error(fmt::format("Mutation {}: {}, with {:.600}", mutation, error.what(), what));
         }
     }
+    std::string kinds;
+    for (const auto& [kind, count] : reached) kinds += fmt::format("{}{} {}", kinds.empty() ? "" : ", ", count, kind);
     return fmt::format(
-        "{} mutations: every start reached its first scene, every damaged original was kept, and of the {} rows "
+        "{} mutations ({}): every start reached its first scene, every damaged original was kept, and of the {} rows "
         "all that were not damaged came through",
-        mutations, rows.size());
+        mutations, kinds, rows.size());
 }
 
 }  // namespace Soak
