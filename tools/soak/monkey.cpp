@@ -24,9 +24,9 @@ using Engine::Vec2;
 using namespace Mosaiq;
 
 constexpr int kEventsBetweenWalksHome = 500;
-/// By then every screen has been seen, and the memory that they take has been taken. Both figures are taken at home.
+/// By then every screen has been seen, and the memory that they take has been taken.
 constexpr int kSettledEvents = 10'000;
-/// How much more may be resident at the end, after any number of events.
+/// How much more the game may hold at the end, at home, after any number of events.
 constexpr double kAllowedGrowthMegabytes = 30;
 /// The driver's own gestures use the lowest fingers.
 constexpr int kLooseFinger = 10;
@@ -50,18 +50,16 @@ public:
             } catch (const std::exception& error) {
                 throw std::runtime_error(fmt::format("Event {} ({}): {}", event, prank.name, error.what()));
             }
-            if (event == kSettledEvents) settledMegabytes = ResidentMegabytes();
+            if (event == kSettledEvents) settledMegabytes = HeldMegabytes();
         }
-        const double resident = ResidentMegabytes();
-        if (settledMegabytes && resident > *settledMegabytes + kAllowedGrowthMegabytes) {
-            throw std::runtime_error(
-                fmt::format("The resident size rose from {:.0f} MB after {} events to {:.0f} MB after {}",
-                            *settledMegabytes, kSettledEvents, resident, events));
+        const double held = HeldMegabytes();
+        if (settledMegabytes && held > *settledMegabytes + kAllowedGrowthMegabytes) {
+            throw std::runtime_error(fmt::format("The game held {:.0f} MB after {} events and {:.0f} MB after {}",
+                                                 *settledMegabytes, kSettledEvents, held, events));
         }
-        const std::string memory = settledMegabytes
-                                       ? fmt::format(", resident {:.0f} MB after {} and {:.0f} MB at the end",
-                                                     *settledMegabytes, kSettledEvents, resident)
-                                       : "";
+        const std::string memory = settledMegabytes ? fmt::format(", {:.0f} MB held after {} and {:.0f} MB at the end",
+                                                                  *settledMegabytes, kSettledEvents, held)
+                                                    : "";
         return fmt::format("{} events, {} kinds of frame seen, {} walks home: no exception, no negative amount{}",
                            events, framesSeen.size(), walksHome, memory);
     }

@@ -2,14 +2,13 @@
 
 #include <sys/resource.h>
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <fstream>
 #include <stdexcept>
 
 #include "engine/core/log.h"
 #include "game/shell/scenes/scene_loader.h"
+#include "host/memory.h"
 
 namespace Soak {
 
@@ -45,11 +44,13 @@ void WaitForScene(Drive::Driver& game) {
     throw std::runtime_error("The game reached no scene");
 }
 
-double ResidentMegabytes() {
-    std::size_t pages = 0;
-    std::size_t residentPages = 0;
-    std::ifstream("/proc/self/statm") >> pages >> residentPages;
-    return static_cast<double>(residentPages * sysconf(_SC_PAGESIZE)) / (1 << 20);
+double HeldMegabytes() {
+    Host::ReturnFreedMemory();
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("RssAnon:")) return std::stod(line.substr(line.find_first_of("0123456789"))) / (1 << 10);
+    }
+    throw std::runtime_error("The system does not say how much memory the process holds");
 }
 
 double PeakResidentMegabytes() {
