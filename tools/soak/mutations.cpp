@@ -168,7 +168,7 @@ void MutateFile(const fs::path& file, std::string (*mutate)(std::string, Dice&),
 
 /// Sometimes the document has been damaged before, and those originals must stay.
 void KeepEarlierDamage(const fs::path& prefs, const std::string& key, Promises& promises, Dice& dice) {
-    for (int earlier = dice.Below(3) == 0 ? 1 + dice.Below(2) : 0; earlier > 0; --earlier) {
+    for (int earlier = dice.OneIn(3) ? 1 + dice.Below(2) : 0; earlier > 0; --earlier) {
         const std::string name = key + ".damaged" + (promises.earlier.empty() ? "" : ".2");
         const std::string text = fmt::format(R"({{"damaged before":{})", earlier);
         Rows::Write(prefs, name, text);
