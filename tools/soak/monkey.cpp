@@ -52,16 +52,8 @@ public:
             }
             if (event == kSettledEvents) settledMegabytes = HeldMegabytes();
         }
-        const double held = HeldMegabytes();
-        if (settledMegabytes && held > *settledMegabytes + kAllowedGrowthMegabytes) {
-            throw std::runtime_error(fmt::format("The game held {:.0f} MB after {} events and {:.0f} MB after {}",
-                                                 *settledMegabytes, kSettledEvents, held, events));
-        }
-        const std::string memory = settledMegabytes ? fmt::format(", {:.0f} MB held after {} and {:.0f} MB at the end",
-                                                                  *settledMegabytes, kSettledEvents, held)
-                                                    : "";
         return fmt::format("{} events, {} kinds of frame seen, {} walks home: no exception, no negative amount{}",
-                           events, framesSeen.size(), walksHome, memory);
+                           events, framesSeen.size(), walksHome, MemoryFigures(events));
     }
 
 private:
@@ -208,6 +200,18 @@ private:
             framesSeen.insert(popup->Name());
         if (const auto* panel = PanelHUD::HasInstance() ? PanelHUD::Instance()->GetFrameOnTop() : nullptr)
             framesSeen.insert(panel->Name());
+    }
+
+    /// At home, after a run long enough to have settled; throws when the game has kept taking memory since.
+    std::string MemoryFigures(int events) {
+        if (!settledMegabytes) return "";
+        const double held = HeldMegabytes();
+        if (held > *settledMegabytes + kAllowedGrowthMegabytes) {
+            throw std::runtime_error(fmt::format("The game held {:.0f} MB after {} events and {:.0f} MB after {}",
+                                                 *settledMegabytes, kSettledEvents, held, events));
+        }
+        return fmt::format(", {:.0f} MB held after {} and {:.0f} MB at the end", *settledMegabytes, kSettledEvents,
+                           held);
     }
 
     static std::optional<Vec2> PointOn(std::string_view pathEnd) {
