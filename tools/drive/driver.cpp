@@ -11,6 +11,7 @@
 #include "engine/core/workers.h"
 #include "host/media/sdl_codecs.h"
 #include "host/media/silent_audio.h"
+#include "host/memory.h"
 
 namespace Drive {
 namespace {
@@ -19,6 +20,8 @@ using Engine::Vec2;
 using Phase = Engine::Touch::Phase;
 
 constexpr double kFrameSeconds = 1.0 / Driver::kFramesPerSecond;
+/// Half a second without a new picture, after which the window dozes.
+constexpr int kDozeFrames = Driver::kFramesPerSecond / 2;
 
 }  // namespace
 
@@ -136,9 +139,13 @@ Engine::Application& Driver::Game() const {
 
 void Driver::RunFrame() {
     desktop->BeforeFrame();
+    const std::int64_t pictures = renderer->PicturesShown();
     const auto frame = [this] { app->RunFrame(std::exchange(secondsSinceFrame, 0)); };
     aroundFrame ? aroundFrame(frame) : frame();
     Engine::Workers::WaitUntilIdle();
+    // As the window gives back what the heap keeps once it dozes, so that a long run holds what a player's would.
+    framesStill = renderer->PicturesShown() > pictures ? 0 : framesStill + 1;
+    if (framesStill == kDozeFrames) Host::ReturnFreedMemory();
     if (afterFrame) afterFrame();
     if (!app->WantsToQuit()) return;
     const auto failure = app->Failure();

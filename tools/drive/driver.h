@@ -90,6 +90,7 @@ private:
     std::unique_ptr<Host::DesktopInput> desktop;
     std::map<int, Engine::Vec2> fingers;
     int starts = 0;
+    int framesStill = 0;
     bool paused = false;
     double secondsSinceFrame = 0;
 };

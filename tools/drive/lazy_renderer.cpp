@@ -30,6 +30,16 @@ void LazyRenderer::DestroyTexture(TextureId texture) {
 void LazyRenderer::Present(const Engine::DrawList& list, Engine::Vec2i windowSize, std::span<const Engine::Rect>) {
     shown = list;
     shownWindowSize = windowSize;
+    ++picturesShown;
+}
+
+Engine::Bitmap LazyRenderer::Capture(const Engine::DrawList& list) {
+    const bool wasStopped = !gl;
+    Engine::Bitmap picture = Draw(list, list.size);
+    // The game captures a picture seldom, to save it. Kept for the next time, OpenGL and its copies of the textures
+    // would take as much again as the textures themselves, for the rest of the run.
+    if (wasStopped) StopGl();
+    return picture;
 }
 
 Engine::Bitmap LazyRenderer::Draw(Engine::DrawList list, Engine::Vec2i windowSize) {
@@ -50,6 +60,11 @@ Engine::Bitmap LazyRenderer::Draw(Engine::DrawList list, Engine::Vec2i windowSiz
 TextureId LazyRenderer::Upload(Texture& texture) {
     if (texture.uploaded == kNoTexture) texture.uploaded = gl->CreateTexture(texture.bitmap, texture.use);
     return texture.uploaded;
+}
+
+void LazyRenderer::StopGl() {
+    for (auto& [id, texture] : textures) texture.uploaded = kNoTexture;
+    gl.reset();
 }
 
 void LazyRenderer::DropUpload(Texture& texture) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <memory>
 
@@ -15,11 +16,12 @@ public:
     void DestroyTexture(Engine::TextureId texture) override;
     void Present(const Engine::DrawList& list, Engine::Vec2i windowSize,
                  std::span<const Engine::Rect> changed) override;
-    Engine::Bitmap Capture(const Engine::DrawList& list) override { return Draw(list, list.size); }
+    Engine::Bitmap Capture(const Engine::DrawList& list) override;
 
     /// The frame that was presented last.
     Engine::Bitmap Screenshot() { return Draw(shown, shownWindowSize); }
     const Engine::DrawList& ShownList() const { return shown; }
+    std::int64_t PicturesShown() const { return picturesShown; }
 
 private:
     struct Texture {
@@ -32,11 +34,13 @@ private:
     Engine::Bitmap Draw(Engine::DrawList list, Engine::Vec2i windowSize);
     Engine::TextureId Upload(Texture& texture);
     void DropUpload(Texture& texture);
+    void StopGl();
 
     std::map<Engine::TextureId, Texture> textures;
     Engine::TextureId lastTexture = Engine::kNoTexture;
     Engine::DrawList shown;
     Engine::Vec2i shownWindowSize;
+    std::int64_t picturesShown = 0;
     std::unique_ptr<Host::GlRenderer> gl;
 };
 

@@ -26,6 +26,10 @@ int main(int argc, char** argv) {
          .ownOptions = {{"trial", "NAME", "monkey, kill or mutate (default monkey)", takeTrial},
                         {"seed", "N", "Seed of the trial (default 1)", takeNumber(seed)},
                         {"count", "N", "Events, kills or mutations (default 1000)", takeNumber(count)}},
-         .run = [&](const Launcher::Options&) { fmt::print("{}\n", trials.at(trial)(*seed, *count)); }},
+         .run =
+             [&](const Launcher::Options&) {
+                 const std::string figures = trials.at(trial)(*seed, *count);
+                 fmt::print("{}; peak resident size {:.0f} MB\n", figures, Soak::PeakResidentMegabytes());
+             }},
         argc, argv);
 }

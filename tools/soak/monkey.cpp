@@ -24,6 +24,10 @@ using Engine::Vec2;
 using namespace Mosaiq;
 
 constexpr int kEventsBetweenWalksHome = 500;
+/// By then every screen has been seen, and the memory that they take has been taken.
+constexpr int kSettledEvents = 10'000;
+/// How much more the game may hold at the end, at home, after any number of events.
+constexpr double kAllowedGrowthMegabytes = 30;
 /// The driver's own gestures use the lowest fingers.
 constexpr int kLooseFinger = 10;
 constexpr int kPinchFinger = 20;
@@ -46,9 +50,10 @@ public:
             } catch (const std::exception& error) {
                 throw std::runtime_error(fmt::format("Event {} ({}): {}", event, prank.name, error.what()));
             }
+            if (event == kSettledEvents) settledMegabytes = HeldMegabytes();
         }
-        return fmt::format("{} events, {} kinds of frame seen, {} walks home: no exception, no negative amount", events,
-                           framesSeen.size(), walksHome);
+        return fmt::format("{} events, {} kinds of frame seen, {} walks home: no exception, no negative amount{}",
+                           events, framesSeen.size(), walksHome, MemoryFigures(events));
     }
 
 private:
@@ -197,6 +202,18 @@ private:
             framesSeen.insert(panel->Name());
     }
 
+    /// At home, after a run long enough to have settled; throws when the game has kept taking memory since.
+    std::string MemoryFigures(int events) {
+        if (!settledMegabytes) return "";
+        const double held = HeldMegabytes();
+        if (held > *settledMegabytes + kAllowedGrowthMegabytes) {
+            throw std::runtime_error(fmt::format("The game held {:.0f} MB after {} events and {:.0f} MB after {}",
+                                                 *settledMegabytes, kSettledEvents, held, events));
+        }
+        return fmt::format(", {:.0f} MB held after {} and {:.0f} MB at the end", *settledMegabytes, kSettledEvents,
+                           held);
+    }
+
     static std::optional<Vec2> PointOn(std::string_view pathEnd) {
         for (const Engine::SceneObject* object : Drive::VisibleObjects()) {
             const auto* control = object->Get<Engine::Control>();
@@ -236,6 +253,7 @@ private:
     std::set<std::string> framesSeen;
     int walksHome = 0;
     bool looseFingerIsDown = false;
+    std::optional<double> settledMegabytes;
 };
 
 }  // namespace

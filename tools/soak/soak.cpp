@@ -1,9 +1,14 @@
 #include "soak/soak.h"
 
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <fstream>
 #include <stdexcept>
 
 #include "engine/core/log.h"
 #include "game/shell/scenes/scene_loader.h"
+#include "host/memory.h"
 
 namespace Soak {
 
@@ -37,6 +42,23 @@ void WaitForScene(Drive::Driver& game) {
         if (!loader.IsSwitching() && loader.CurrentScene() != Mosaiq::kStartUpScene) return;
     }
     throw std::runtime_error("The game reached no scene");
+}
+
+double HeldMegabytes() {
+    Host::ReturnFreedMemory();
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("RssAnon:")) return std::stod(line.substr(line.find_first_of("0123456789"))) / (1 << 10);
+    }
+    throw std::runtime_error("The system does not say how much memory the process holds");
+}
+
+double PeakResidentMegabytes() {
+    rusage self{};
+    rusage children{};
+    getrusage(RUSAGE_SELF, &self);
+    getrusage(RUSAGE_CHILDREN, &children);
+    return static_cast<double>(std::max(self.ru_maxrss, children.ru_maxrss)) / (1 << 10);
 }
 
 }  // namespace Soak

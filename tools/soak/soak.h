@@ -48,6 +48,13 @@ Drive::Driver MakeGame(const std::filesystem::path& dataFolder, std::uint64_t se
 /// Runs frames until no switch is under way, which after a start is in the home scene or the first level.
 void WaitForScene(Drive::Driver& game);
 
+/// The memory of its own that this process holds once its heap has given back what it keeps, as the game's window
+/// does whenever it dozes. Pages read from files are the system's to drop: among them the code of the software
+/// OpenGL that the first captured picture brings in, which stays mapped.
+double HeldMegabytes();
+/// The most that this process, or any that it has waited for, has held in memory at once.
+double PeakResidentMegabytes();
+
 /// Random taps, drags, pinches, keys, pauses, clock jumps, network changes and failing ads.
 std::string RunMonkey(std::uint64_t seed, int events);
 /// Kills the playing game at random moments.
