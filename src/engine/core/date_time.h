@@ -31,6 +31,8 @@ struct TimeSpan {
     int Minutes() const { return static_cast<int>(ticks / kTicksPerMinute % 60); }
     int Seconds() const { return static_cast<int>(ticks / kTicksPerSecond % 60); }
 
+    /// The days included, for a countdown that may run longer than a day.
+    int TotalHours() const { return static_cast<int>(ticks / kTicksPerHour); }
     double TotalSeconds() const { return static_cast<double>(ticks) / kTicksPerSecond; }
     /// [-][days.]hh:mm:ss[.fffffff]
     std::string ToString() const;

@@ -6,6 +6,8 @@
 
 #include <fmt/core.h>
 
+#include "engine/core/strings.h"
+
 namespace Engine::Files {
 namespace {
 
@@ -49,9 +51,8 @@ void Write(const std::filesystem::path& file, std::string_view content) {
 }
 
 std::filesystem::path MoveAside(const std::filesystem::path& file) {
-    std::filesystem::path aside = file.string() + ".damaged";
-    for (int copy = 2; std::filesystem::exists(aside); ++copy)
-        aside = fmt::format("{}.damaged.{}", file.string(), copy);
+    const std::filesystem::path aside =
+        Strings::DamagedCopyName(file.string(), [](const std::string& copy) { return std::filesystem::exists(copy); });
 
     std::error_code error;
     std::filesystem::rename(file, aside, error);

@@ -23,6 +23,15 @@ std::string Cut(std::string_view text, std::size_t maxLength);
 /// "True" or "False".
 std::string FlagText(bool flag);
 
+/// Where a damaged original of `name` is kept, so that a later damage costs no earlier one: "NAME.damaged", else
+/// "NAME.damaged.2", "NAME.damaged.3" and so on, the first that `taken` turns down.
+template <class Taken>
+std::string DamagedCopyName(const std::string& name, Taken taken) {
+    std::string copy = name + ".damaged";
+    for (int number = 2; taken(copy); ++number) copy = name + ".damaged." + std::to_string(number);
+    return copy;
+}
+
 /// Nothing unless the whole text, blanks around it aside, is a decimal number that fits. Alike in every locale.
 template <class Number>
 std::optional<Number> Parse(std::string_view text) {

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/strings.h"
+
 namespace Vantor {
 namespace {
 
@@ -17,13 +19,11 @@ VData::VData() : cache(LoadEntries(file)) {}
 
 void VData::KeepDamaged(const std::string& key, const MaybeText& text) {
     if (!text) return;
-    std::string aside = key + ".damaged";
-    for (int copy = 2;; ++copy) {
-        const MaybeText kept = cache.TryGet(aside);
-        if (kept == text) return;
-        if (!kept) break;
-        aside = fmt::format("{}.damaged.{}", key, copy);
-    }
+    // A copy that holds the same text already is taken again, which changes nothing.
+    const std::string aside = Engine::Strings::DamagedCopyName(key, [&](const std::string& copy) {
+        const MaybeText kept = cache.TryGet(copy);
+        return kept && kept != text;
+    });
     cache.Add(aside, *text);
     CoreLogger::Warning(fmt::format("Kept the unreadable value of {} as {}", key, aside));
 }

@@ -139,6 +139,7 @@ TEST_F(Calendar, AWaitOfAnHourOrMoreShowsItsHours) {
     Challenges().PlayFreeTime();
     Open();
     EXPECT_THAT(VisibleTexts(), Contains(StartsWith("Remain<br>1:29:5")));
+    Shot("calendar_free_play_hours");
     Tap("Tabs/Home");
     game.Device().Advance(TimeSpan::FromMinutes(31));
     Open();

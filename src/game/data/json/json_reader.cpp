@@ -100,9 +100,7 @@ std::size_t JsonReader::Length(const std::string& name) const {
 
 template <class T>
 T JsonReader::GetAmount(const std::string& name, std::size_t index) const {
-    const T amount = Get<T>(name, index);
-    if (amount < 0) Reject(ElementName(name, index), "is below zero");
-    return amount;
+    return NotBelowZero(Get<T>(name, index), ElementName(name, index));
 }
 
 template bool JsonReader::Get(const std::string&) const;
@@ -134,13 +132,7 @@ void JsonReader::ReadMoment(const std::string& name, JsonDateTime& field, Engine
 
 void JsonReader::ReadAmount(const std::string& name, int& field) const {
     if (!Has(name)) return;
-    Salvage(
-        [&] {
-            const int amount = Get<int>(name);
-            if (amount < 0) Reject(name, "is below zero");
-            field = amount;
-        },
-        [&] { field = 0; });
+    Salvage([&] { field = NotBelowZero(Get<int>(name), name); }, [&] { field = 0; });
 }
 
 void JsonReader::Salvage(const std::function<void()>& read, const std::function<void()>& fresh) const {

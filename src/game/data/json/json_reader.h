@@ -93,6 +93,12 @@ private:
     std::string PathOf(const std::string& name) const;
     /// "ams[2]".
     static std::string ElementName(const std::string& name, std::size_t index);
+    /// An amount or a count of something, which `name` holds.
+    template <class T>
+    T NotBelowZero(T amount, const std::string& name) const {
+        if (amount < 0) Reject(name, "is below zero");
+        return amount;
+    }
 
     const Engine::Json* object;
     std::string path;

@@ -5,6 +5,7 @@
 
 #include "base/prefs/prefs_extension.h"
 #include "engine/core/bounded_json.h"
+#include "engine/core/strings.h"
 
 namespace Mosaiq {
 namespace {
@@ -57,17 +58,11 @@ void SaveModule::SaveData() {
 }
 
 void SaveModule::KeepDamagedDocument(const std::string& problems, const std::string& original) const {
-    // Each damage keeps its own copy: a later one must not cost the text of an earlier one.
-    std::string asideKey = key + ".damaged";
-    for (int copy = 2;; ++copy) {
-        const auto kept = Prefs::Find(asideKey);
-        if (!kept) break;
-        if (*kept == Engine::PreferenceStore::Value(original)) {
-            Engine::Log::Error("[Save] {} is damaged: {}. Its text is already kept under {}", key, problems, asideKey);
-            return;
-        }
-        asideKey = fmt::format("{}.damaged.{}", key, copy);
-    }
+    // A copy that holds the same text already is taken again, which changes nothing.
+    const std::string asideKey = Engine::Strings::DamagedCopyName(key, [&original](const std::string& copy) {
+        const auto kept = Prefs::Find(copy);
+        return kept && *kept != Engine::PreferenceStore::Value(original);
+    });
     Engine::Log::Error("[Save] {} is damaged: {}. Its text is kept under {}", key, problems, asideKey);
     PrefsExtension::SetString(asideKey, original);
 }

@@ -64,7 +64,7 @@ void DailyChallengePanel::ShowFreePlay() {
         return;
     }
     const auto showWait = [this](TimeSpan left) {
-        const auto hours = left.ticks / TimeSpan::kTicksPerHour;
+        const int hours = left.TotalHours();
         txtTime->text = hours == 0 ? fmt::format("Remain<br>{:02}:{:02}", left.Minutes(), left.Seconds())
                                    : fmt::format("Remain<br>{}:{:02}:{:02}", hours, left.Minutes(), left.Seconds());
     };

@@ -71,8 +71,7 @@ void BonusPrizePopup::CheckTimeRemain() {
     Prize().CheckNewDay();
     const auto showTime = [this](Engine::TimeSpan left) {
         // In whole hours, as the clocks going back can make the wait longer than a day.
-        const auto hours = left.ticks / Engine::TimeSpan::kTicksPerHour;
-        txtTime->text = fmt::format("Remain {:02}:{:02}:{:02}", hours, left.Minutes(), left.Seconds());
+        txtTime->text = fmt::format("Remain {:02}:{:02}:{:02}", left.TotalHours(), left.Minutes(), left.Seconds());
     };
     timer->Countdown(
         Prize().TimeUntilNextDay(), showTime, [this] { OnNextDay(); }, true);
