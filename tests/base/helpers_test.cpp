@@ -43,6 +43,25 @@ TEST(NumberText, ShortFormsCutAndNeverRoundUp) {
     EXPECT_EQ(StringHelper::ToCurrencyFormat(-123'456), "-123,456");
 }
 
+TEST(NumberText, CountdownsShowAllTheirWholeHours) {
+    using StringHelper::ToCountdownFormat;
+    using StringHelper::ToShortCountdownFormat;
+    struct Case {
+        Engine::TimeSpan left;
+        const char* full;
+        const char* brief;
+    };
+    for (const auto& [left, full, brief] :
+         {Case{{}, "00:00:00", "00:00"},
+          {Engine::TimeSpan::FromSeconds(3 * 60 + 9.9), "00:03:09", "03:09"},
+          {Engine::TimeSpan::FromHours(1), "01:00:00", "01:00:00"},
+          {Engine::TimeSpan::FromSeconds(26 * 3600 + 3 * 60 + 9), "26:03:09", "26:03:09"},
+          {Engine::TimeSpan::FromDays(5), "120:00:00", "120:00:00"}}) {
+        EXPECT_EQ(ToCountdownFormat(left), full);
+        EXPECT_EQ(ToShortCountdownFormat(left), brief);
+    }
+}
+
 TEST(NumberText, EachRoundTypeRoundsItsOwnWay) {
     using namespace NumberHelper;
     EXPECT_EQ(FormatNumber(1250, RoundType::Round, 1), "1.2K");

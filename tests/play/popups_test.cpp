@@ -245,5 +245,13 @@ TEST_F(Popups, TheBonusTrackRestartsUnderThePlayersEyesAtItsResetTime) {
     EXPECT_FALSE(Sees("Ad placeholder") || Sees("30"));
 }
 
+TEST_F(Popups, TheBonusCountdownShowsEveryHourOfAWaitOfOverADay) {
+    StartAtHome();
+    // A clock set back once the next restart was fixed: it is now more than a day away.
+    game.Device().SetNow(*Engine::DateTime::Parse("2026-03-05T04:56:50"));
+    ShowPopup<BonusPrizePopup>();
+    WaitFor("Remain 26:03:09");
+}
+
 }  // namespace
 }  // namespace Testing

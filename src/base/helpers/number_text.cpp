@@ -52,6 +52,15 @@ std::string StringHelper::ToShortCurrencyFormat(int number) {
     return fmt::format("{}{}", cut / static_cast<double>(magnitude.unit), magnitude.suffix);
 }
 
+std::string StringHelper::ToCountdownFormat(Engine::TimeSpan left) {
+    return fmt::format("{:02}:{:02}:{:02}", left.TotalHours(), left.Minutes(), left.Seconds());
+}
+
+std::string StringHelper::ToShortCountdownFormat(Engine::TimeSpan left) {
+    if (left.TotalHours() > 0) return ToCountdownFormat(left);
+    return fmt::format("{:02}:{:02}", left.Minutes(), left.Seconds());
+}
+
 std::string NumberHelper::FormatNumber(std::int64_t numberToFormat, RoundType roundType, int decimalPlaces) {
     if (numberToFormat < 1) return std::to_string(numberToFormat);
     const Magnitude magnitude(numberToFormat);

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/core/date_time.h"
+
 // The game's texts are English, and so are its separators.
 namespace Zeltor::Base::Helper {
 
@@ -12,6 +14,11 @@ namespace StringHelper {
 std::string ToCurrencyFormat(std::int64_t number);
 /// Three digits, never rounded up: "999", "1.23K", "12.3M".
 std::string ToShortCurrencyFormat(int number);
+/// What a countdown has left, as every screen shows it: "05:03:09". The hours are all the whole ones, since the clocks
+/// going back can make a wait longer than a day: "26:03:09".
+std::string ToCountdownFormat(Engine::TimeSpan left);
+/// The same, but minutes and seconds alone while less than an hour is left: "03:09".
+std::string ToShortCountdownFormat(Engine::TimeSpan left);
 
 }  // namespace StringHelper
 

@@ -138,7 +138,7 @@ TEST_F(Calendar, AWaitOfAnHourOrMoreShowsItsHours) {
     DataConfigs::DailyChallengeModeConfigData()->FreePlayTime = 90;
     Challenges().PlayFreeTime();
     Open();
-    EXPECT_THAT(VisibleTexts(), Contains(StartsWith("Remain<br>1:29:5")));
+    EXPECT_THAT(VisibleTexts(), Contains(StartsWith("Remain<br>01:29:5")));
     Shot("calendar_free_play_hours");
     Tap("Tabs/Home");
     game.Device().Advance(TimeSpan::FromMinutes(31));

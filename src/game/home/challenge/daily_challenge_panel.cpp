@@ -1,7 +1,6 @@
 #include "game/home/challenge/daily_challenge_panel.h"
 
-#include <fmt/format.h>
-
+#include "base/helpers/number_text.h"
 #include "engine/core/time.h"
 #include "game/data/configs/data_configs.h"
 #include "game/home/challenge/daily_challenge_notice_popup.h"
@@ -64,9 +63,7 @@ void DailyChallengePanel::ShowFreePlay() {
         return;
     }
     const auto showWait = [this](TimeSpan left) {
-        const int hours = left.TotalHours();
-        txtTime->text = hours == 0 ? fmt::format("Remain<br>{:02}:{:02}", left.Minutes(), left.Seconds())
-                                   : fmt::format("Remain<br>{}:{:02}:{:02}", hours, left.Minutes(), left.Seconds());
+        txtTime->text = "Remain<br>" + Zeltor::Base::Helper::StringHelper::ToShortCountdownFormat(left);
     };
     showWait(wait);
     timer->Countdown(

@@ -1,6 +1,7 @@
 #include "game/shell/prize/bonus_prize_popup.h"
 
 #include "base/events/event_dispatcher.h"
+#include "base/helpers/number_text.h"
 #include "base/helpers/ranges.h"
 #include "engine/ui/ui_tweens.h"
 #include "game/data/event_key.h"
@@ -70,8 +71,7 @@ void BonusPrizePopup::Refresh() {
 void BonusPrizePopup::CheckTimeRemain() {
     Prize().CheckNewDay();
     const auto showTime = [this](Engine::TimeSpan left) {
-        // In whole hours, as the clocks going back can make the wait longer than a day.
-        txtTime->text = fmt::format("Remain {:02}:{:02}:{:02}", left.TotalHours(), left.Minutes(), left.Seconds());
+        txtTime->text = "Remain " + Zeltor::Base::Helper::StringHelper::ToCountdownFormat(left);
     };
     timer->Countdown(
         Prize().TimeUntilNextDay(), showTime, [this] { OnNextDay(); }, true);
