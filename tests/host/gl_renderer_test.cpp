@@ -44,20 +44,22 @@ protected:
     DrawList list{.size = {32, 32}, .background = kWhite};
 };
 
-TEST_F(GlRendererTest, DrawsUprightBlendedAndGreyedInTheMiddleOfTheWindow) {
+TEST_F(GlRendererTest, DrawsUprightBlendedAndGreyedInTheMiddleOfTheWindowBesideItsMargins) {
     const TextureId flag =
         renderer.CreateTexture(Paint({8, 8}, [](int, int) { return kRedPixel; }), TextureUse::AtSize);
     renderer.UpdateTexture(flag, {0, 4}, Paint({8, 4}, [](int, int) { return kBluePixel; }));
     Add(flag, {{0, 24}, {8, 8}});
     Add(flag, {{8, 24}, {8, 8}}, kWhitePixel, 1);
     Add(kNoTexture, {{-8, 0}, {16, 8}}, {0, 0, 128, 128});
+    list.margins = kBlack;
 
     const Bitmap shot = renderer.CaptureWindow(list, {52, 32});
     ExpectPixel(shot, 11, 1, kRedPixel);
     ExpectPixel(shot, 11, 6, kBluePixel);
     ExpectPixel(shot, 20, 1, {76, 76, 76, 255});
     ExpectPixel(shot, 10, 30, {127, 127, 255, 255});
-    ExpectPixel(shot, 9, 30, kWhitePixel);
+    ExpectPixel(shot, 9, 30, kBlackPixel);
+    ExpectPixel(shot, 51, 0, kBlackPixel);
     EXPECT_THROW(renderer.Capture({.size = {0, 0}}), std::runtime_error);
 }
 

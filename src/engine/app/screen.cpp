@@ -49,6 +49,10 @@ Vec2i WindowSize() {
     return Global<Geometry>().window;
 }
 
+Rect WindowArea() {
+    return {{-SideMargin(), 0}, Vec2(WindowSize())};
+}
+
 Vec2 FromWindow(Vec2 windowPoint) {
     return {windowPoint.x - SideMargin(), static_cast<float>(Size().y) - windowPoint.y};
 }

@@ -39,6 +39,9 @@ struct Shape {
 struct DrawList {
     Vec2i size;
     Color background = kBlack;
+    /// What a wider window shows beside the picture: the background, with every shape of one flat colour that covers
+    /// the whole picture laid over it, so that a shade over the picture shades the window.
+    Color margins = kBlack;
     std::vector<Vertex> vertices;
     std::vector<Shape> shapes;
 

@@ -27,8 +27,8 @@ public:
     virtual void UpdateTexture(TextureId texture, Vec2i topLeft, const Bitmap& patch) = 0;
     virtual void DestroyTexture(TextureId texture) = 0;
 
-    /// Shows the list in the middle of a window of this size, whose margins take the list's background. Only the pixels
-    /// of the list inside `changed` differ from the list that was presented last; with none given, any may.
+    /// Shows the list in the middle of a window of this size, with the list's margins beside it. Only the pixels of the
+    /// list inside `changed` differ from the list that was presented last; with none given, any may.
     virtual void Present(const DrawList& list, Vec2i windowSize, std::span<const Rect> changed) = 0;
     /// Draws the list off screen.
     virtual Bitmap Capture(const DrawList& list) = 0;

@@ -182,7 +182,9 @@ bool Unmatched(std::span<const ShapeView> before, std::span<const ShapeView> aft
 }  // namespace
 
 std::optional<std::vector<Rect>> ChangedAreas(const DrawList& before, const DrawList& after) {
-    if (before.size != after.size || before.background != after.background) return std::nullopt;
+    if (before.size != after.size || before.background != after.background || before.margins != after.margins) {
+        return std::nullopt;
+    }
     const std::vector<ShapeView> a = ViewsOf(before);
     const std::vector<ShapeView> b = ViewsOf(after);
 

@@ -19,12 +19,48 @@ std::uint8_t Byte(float fraction) {
     return static_cast<std::uint8_t>(Clamp01(fraction) * 255 + 0.5F);
 }
 
+/// Whether the convex polygon holds the whole rectangle, up to a hair.
+bool Holds(const std::vector<PaintPoint>& shape, const Rect& rect) {
+    float doubledArea = 0;
+    for (std::size_t i = 0; i < shape.size(); ++i) {
+        const Vec2 a = shape[i].position;
+        const Vec2 b = shape[(i + 1) % shape.size()].position;
+        doubledArea += a.x * b.y - a.y * b.x;
+    }
+    // Either way round, the inside is on the same side of every edge.
+    const float turn = doubledArea < 0 ? -1.0F : 1.0F;
+    for (std::size_t i = 0; i < shape.size(); ++i) {
+        const Vec2 a = shape[i].position;
+        const Vec2 along = shape[(i + 1) % shape.size()].position - a;
+        const float slack = kHairPixels * glm::length(along);
+        for (const Vec2& corner : rect.Corners()) {
+            const Vec2 to = corner - a;
+            if (turn * (along.x * to.y - along.y * to.x) < -slack) return false;
+        }
+    }
+    return true;
+}
+
+bool IsFlat(const std::vector<PaintPoint>& shape) {
+    return std::ranges::all_of(shape, [&](const PaintPoint& point) { return point.alpha == shape.front().alpha; });
+}
+
+/// `top` laid over `beneath`, as the renderer blends them.
+Color Over(const Color& top, const Color& beneath) {
+    const float under = beneath.a * (1 - top.a);
+    const float alpha = top.a + under;
+    if (alpha <= 0) return kClear;
+    const auto channel = [&](float over, float below) { return (over * top.a + below * under) / alpha; };
+    return {channel(top.r, beneath.r), channel(top.g, beneath.g), channel(top.b, beneath.b), alpha};
+}
+
 }  // namespace
 
 void Painter::Begin(DrawList& target) {
     list = &target;
     list->vertices.clear();
     list->shapes.clear();
+    list->margins = list->background;
     const Vec2 size = list->size;
     worldToPixels = toPixels = Affine::From(size * 0.5F, 0, Vec2(size.y / Screen::kWorldHeight));
     opacity = 1;
@@ -159,9 +195,12 @@ void Painter::Feather(const Side& side, const Brush& brush) {
 
 void Painter::Emit(const std::vector<PaintPoint>& shape, const Brush& brush) {
     if (shape.size() < 3) return;
+    const Color& color = brush.color;
+    if (brush.texture == kNoTexture && IsFlat(shape) && Holds(shape, {{}, list->size})) {
+        list->margins = Over(color.WithAlpha(Clamp01(color.a * opacity * shape.front().alpha)), list->margins);
+    }
     list->shapes.push_back(
         {brush.texture, static_cast<std::uint32_t>(list->vertices.size()), static_cast<std::uint32_t>(shape.size())});
-    const Color& color = brush.color;
     for (const PaintPoint& point : shape) {
         const float alpha = Clamp01(color.a * opacity * point.alpha);
         list->vertices.push_back({point.position,

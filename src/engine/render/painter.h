@@ -26,7 +26,8 @@ struct PaintPoint {
     float alpha = 1;
 };
 
-/// Fills a draw list, back to front. It cuts masks out of what it is given and drops what cannot be seen.
+/// Fills a draw list, back to front. It cuts masks out of what it is given and drops what cannot be seen, and lays what
+/// covers the whole picture in one flat colour over the list's margins as well.
 class Painter {
 public:
     /// Empties `target` and paints the world into it, at the size that it states.

@@ -317,11 +317,13 @@ void GlRenderer::Draw(const Engine::DrawList& list, Vec2i targetSize, std::span<
     }
     FillBuffer(GL_ELEMENT_ARRAY_BUFFER, indices);
 
-    std::size_t first = 0;
-    const auto paint = [&](const std::vector<Batch>& batches) {
-        const Engine::Color& ground = list.background;
+    const auto clear = [](const Engine::Color& ground) {
         glClearColor(ground.r * ground.a, ground.g * ground.a, ground.b * ground.a, ground.a);
         glClear(GL_COLOR_BUFFER_BIT);
+    };
+    std::size_t first = 0;
+    const auto paint = [&](const std::vector<Batch>& batches) {
+        clear(list.background);
         for (const Batch& batch : batches) {
             const std::size_t count = batch.indices.size();
             const auto texture = textures.find(batch.texture);
@@ -334,7 +336,12 @@ void GlRenderer::Draw(const Engine::DrawList& list, Vec2i targetSize, std::span<
             first += count;
         }
     };
-    if (areas.empty()) return paint(batchesByArea.front());
+    // The background is the picture's alone: beside it are the margins, which only a whole picture paints.
+    const Engine::Rect whole{{0, 0}, Engine::Vec2(list.size)};
+    if (areas.empty()) {
+        clear(list.margins);
+        areas = {&whole, 1};
+    }
     glEnable(GL_SCISSOR_TEST);
     for (std::size_t i = 0; i < areas.size(); ++i) {
         const Vec2i corner = Vec2i(areas[i].min) + margin;

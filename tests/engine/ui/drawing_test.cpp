@@ -211,6 +211,38 @@ TEST_F(Drawing, AFrameLikeTheLastIsNotPresentedButRestsAndOneThatDiffersSaysWher
     EXPECT_THAT(fake.renderer->changed, testing::IsEmpty()) << "a redraw that was asked for is whole";
 }
 
+TEST_F(Drawing, AWiderWindowGivesItsSidesToWhatCoversTheWholeScreen) {
+    app->Resize({1280, 720});
+    Step();
+    const auto hit = [](Vec2 window) { return EventSystem::Current().HitAt(Screen::FromWindow(window)); };
+    const Vec2 left{100, 360};
+    const Vec2 right{1279, 360};
+    SceneObject& edge = Panel(screen, {{0, 300}, {100, 100}}, "Edge");
+    EXPECT_EQ(hit({371, 360}), &edge);
+    EXPECT_EQ(hit(left), nullptr) << "what stands at the edge stays in the screen";
+    EXPECT_EQ(Draw().margins, kBlack);
+
+    SceneObject& shelter = Box(screen, {{0, 0}, {540, 720}}, "Shelter");
+    Image& shade = *Panel(shelter, {{0, 0}, {540, 720}}, "Shade").Get<Image>();
+    shade.color = {1, 1, 1, 0.5F};
+    EXPECT_EQ(Draw().margins, (Color{0.5F, 0.5F, 0.5F, 1}));
+    EXPECT_EQ(hit(left), &shade.Owner());
+    EXPECT_EQ(hit(right), &shade.Owner());
+    EXPECT_EQ(hit({-1, 360}), nullptr) << "outside the window";
+
+    shade.sprite = std::make_shared<SpriteData>(
+        SpriteData{.texture = std::make_shared<Texture>(Bitmap{{1, 1}, {255, 255, 255, 255}}, TextureUse::AtSize),
+                   .size = {1, 1}});
+    EXPECT_EQ(Draw().margins, kBlack) << "a picture is not stretched over the sides";
+    EXPECT_EQ(hit(left), &shade.Owner());
+
+    shade.sprite = nullptr;
+    shelter.RectTransform().SetOffsets({0, 0}, {540, 700});
+    shelter.Add<Mask>();
+    EXPECT_EQ(Draw().margins, kBlack) << "cut by a mask, it no longer covers the screen";
+    EXPECT_EQ(hit(left), nullptr);
+}
+
 TEST_F(Drawing, AGraphicThatThrowsDoesNotHideTheOthers) {
     struct Broken : Graphic {
         void Paint(Painter&) override { throw std::runtime_error("out of ink"); }
