@@ -300,6 +300,33 @@ TEST_F(SaveDocuments, AFlagThatSaysThereIsNoSaveCostsNoDocument) {
     EXPECT_EQ(All(), expected);
 }
 
+TEST_F(SaveDocuments, ANullDocumentIsDamageThatIsKeptWhateverTheFlagSays) {
+    using Value = Engine::PreferenceStore::Value;
+    constexpr auto kFlag = LocalSaveLoadManager::HAS_LOCAL_DATA_KEY;
+    design = SmallGame;
+    Launch();
+    const Snapshot fresh = All();
+    MakeProgress();
+    const Snapshot played = All();
+
+    // NULL is no text that the game writes, so the module has a document, a damaged one, and does not start afresh
+    // unseen.
+    for (const auto& flag : {std::optional<Value>(), std::optional<Value>(std::int64_t{0})}) {
+        for (const auto& [key, text] : played) Store(key, text);
+        Quit();
+        fake.preferences->values.erase(kFlag);
+        if (flag) fake.preferences->values.emplace(kFlag, *flag);
+        fake.preferences->values.insert_or_assign("NormalModeSaveData", std::monostate{});
+        Launch();
+
+        Snapshot expected = played;
+        expected["NormalModeSaveData"] = fresh.at("NormalModeSaveData");
+        EXPECT_EQ(All(), expected);
+        EXPECT_EQ(log.TakeErrors("NormalModeSaveData is damaged: it is NULL"), 1);
+    }
+    EXPECT_EQ(DamagedCopies("NormalModeSaveData"), std::vector<std::string>{"NULL"});
+}
+
 TEST_F(SaveDocuments, AnInventoryWhoseListsDisagreeGivesOnlyItsInfiniteItems) {
     Launch();
     const std::string text = R"({"ids":[1,11,12],"ams":[5,5],"iii":[12]})";
