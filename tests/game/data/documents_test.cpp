@@ -151,7 +151,7 @@ TEST_F(SaveDocuments, ADamagedPartIsFreshAndTheRestOfItsDocumentIsKept) {
         {"NormalModeSaveData", "/nls/1", "", "5"},
         {"NormalModeSaveData", "/hls/0", "/css", "[0.5]"},
         {"NormalModeSaveData", "/hls", "", "{}"},
-        {"MedalModeSaveData", "/ls/0", "/an", R"("x")"},
+        {"MedalModeSaveData", "/ls/0/an", "", R"("x")"},
         {"ExclusiveModeSaveData", "/ls", "", "null"},
         {"AlbumModeSaveData", "/ls/0", "/s", "9"},
         {"PictureModeSaveData", "/cp/ps/1", "/s", "-1"},
