@@ -6,6 +6,7 @@
 
 #include "engine/core/checksum.h"
 #include "engine/core/strings.h"
+#include "sdk/core/vantor_log.h"
 
 namespace Vantor {
 namespace {

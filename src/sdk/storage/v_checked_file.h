@@ -5,7 +5,6 @@
 #include <string>
 #include <string_view>
 
-#include "sdk/core/vantor_log.h"
 #include "sdk/storage/v_file.h"
 
 namespace Vantor {
