@@ -82,6 +82,19 @@ TEST_F(SavePipeline, AVersionThatDoesNotParseTouchesNoSave) {
     EXPECT_EQ(StoredVersion(), 2003);
 }
 
+TEST_F(SavePipeline, ADamagedVersionRunsNoMigrationAlsoWhereNoCopyWasKept) {
+    using Value = Engine::PreferenceStore::Value;
+    for (const Value& damage : {Value(std::int64_t{0}), Value(std::int64_t{1} << 32)}) {
+        Launch("1.0.26");
+        Quit();
+        fake.preferences->values.insert_or_assign(PipelineLocalSaveData::PIPELINE_LOCAL_SAVE_VERSION_KEY, damage);
+        fake.preferences->values.erase(PipelineLocalSaveData::PIPELINE_LOCAL_SAVE_VERSION_COPY_KEY);
+        EXPECT_EQ(Launch("1.0.26"), "loadB loadA initB initA saveB saveA ") << Engine::Prefs::ToText(damage);
+        EXPECT_EQ(log.TakeErrors("The stored data version"), 1);
+        EXPECT_EQ(StoredVersion(), 1'000'026);
+    }
+}
+
 TEST_F(SavePipeline, AFlagThatSaysThereIsNoSaveCostsNoDocument) {
     using Value = Engine::PreferenceStore::Value;
     constexpr auto kFlag = LocalSaveLoadManager::HAS_LOCAL_DATA_KEY;

@@ -91,6 +91,7 @@ TEST_F(Sending, OnlyAMissingReplyIsTriedAgain) {
         EXPECT_EQ(Stored("Request_Queue").size(), retried ? 1 : 0) << error;
         EXPECT_EQ(log.TakeErrors(error) > 0, !error.empty()) << error;
         std::filesystem::remove(StoreFile());
+        std::filesystem::remove(StoreCopy());
     }
 }
 

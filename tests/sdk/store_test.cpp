@@ -1,5 +1,6 @@
 #include <nlohmann/json.hpp>
 
+#include "engine/core/checksum.h"
 #include "engine/core/files.h"
 #include "sdk/core/v_device_info.h"
 #include "sdk/storage/player_params.h"
@@ -61,9 +62,10 @@ TEST_F(Store, TreatsAValueOfAnotherTypeAsMissing) {
     EXPECT_EQ(data.GetOrDefault<std::string>("key.damaged.2", ""), "other");
 }
 
-TEST_F(Store, KeepsAnUnreadableFileAside) {
+TEST_F(Store, KeepsAnUnreadableFileFromBeforeTheCopyAside) {
     for (const std::string content : {R"({"Session_Count":"3)", "[1]", ""}) {
         Quit();
+        std::filesystem::remove(StoreCopy());
         Files::Write(StoreFile(), content);
         Start();
         Quit();
@@ -72,6 +74,50 @@ TEST_F(Store, KeepsAnUnreadableFileAside) {
         EXPECT_EQ(Stored("Session_Count"), 1);
         std::filesystem::remove(aside);
     }
+}
+
+TEST_F(Store, ACutOrAFlippedBitAnywhereInEitherFileCostsNothing) {
+    // A file as the versions before the copy wrote it reads as it did, and gains the copy at the next save.
+    const std::string text = R"({"FIRST_DATE":"\"2026-03-05T14:07:09+00:00\"","Session_Count":"3"})";
+    Files::Write(StoreFile(), text);
+    VData().SaveData();
+    ASSERT_EQ(Files::Read(StoreFile()), text);
+    const std::string copy = Files::Read(StoreCopy());
+
+    for (const auto& file : {StoreFile(), StoreCopy()}) {
+        const std::string sound = Files::Read(file);
+        const auto aside = file.string() + ".damaged";
+        for (std::size_t at = 0; at < sound.size(); ++at) {
+            std::vector<std::string> damages{sound.substr(0, at)};
+            for (int bit = 0; bit < 8; ++bit) {
+                damages.push_back(sound);
+                damages.back()[at] = static_cast<char>(sound[at] ^ (1 << bit));
+            }
+            for (const std::string& damage : damages) {
+                Files::Write(StoreFile(), text);
+                Files::Write(StoreCopy(), copy);
+                Files::Write(file, damage);
+                VData().SaveData();
+                ASSERT_EQ(Files::Read(StoreFile()), text) << file << " at " << at << ": " << damage;
+                ASSERT_EQ(Files::Read(aside), damage) << file << " at " << at;
+                std::filesystem::remove(aside);
+            }
+        }
+    }
+    EXPECT_EQ(Files::Read(StoreCopy()), copy);
+}
+
+TEST_F(Store, ANewerCopyWinsOverAFileThatASaveCutShortDidNotReach) {
+    VData::Instance().Save("count", 1);
+    VData::Instance().SaveData();
+    const std::string older = Files::Read(StoreFile());
+    VData::Instance().Save("count", 2);
+    VData::Instance().SaveData();
+    Quit();
+    Files::Write(StoreFile(), older);
+    Start();
+    EXPECT_EQ(VData::Instance().GetOrDefault("count", 0), 2);
+    EXPECT_EQ(Files::Read(StoreFile().string() + ".damaged"), older);
 }
 
 TEST_F(Store, ADeepValueCostsOnlyItsKey) {
@@ -94,6 +140,28 @@ TEST_F(Store, ADeepValueCostsOnlyItsKey) {
     Start();
     Quit();
     EXPECT_EQ(Stored("Session_Count"), 5);
+}
+
+TEST_F(Store, AStoreTextNestedTooDeepIsDamageInEitherFile) {
+    // The members are texts, so a deep one is damage: the reader stops at its limit, before it builds the rest.
+    const std::string deep = R"({"Session_Count":"3","x":)" + std::string(70'000, '[') + std::string(70'000, ']') + "}";
+    Start();
+    Quit();
+    // A copy whose checksum holds, though no game wrote it: the file is read.
+    const std::string checked = fmt::format("{}\n{}", Engine::Crc32(deep), deep);
+    Files::Write(StoreCopy(), checked);
+    Start();
+    Quit();
+    EXPECT_EQ(Stored("Session_Count"), 2);
+    EXPECT_EQ(Files::Read(StoreCopy().string() + ".damaged"), checked);
+    // A file from before the copy: it is kept aside, and the store starts afresh as it always did.
+    std::filesystem::remove(StoreCopy());
+    Files::Write(StoreFile(), deep);
+    Start();
+    Quit();
+    EXPECT_EQ(Stored("Session_Count"), 1);
+    EXPECT_EQ(Files::Read(StoreFile().string() + ".damaged"), deep);
+    EXPECT_EQ(log.Count("nested deeper than 256"), 2);
 }
 
 TEST_F(Store, LeavesTheFileWholeAndClaimsNoSuccessWhenASaveFails) {

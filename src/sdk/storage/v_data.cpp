@@ -5,17 +5,8 @@
 #include "engine/core/strings.h"
 
 namespace Vantor {
-namespace {
 
-JsonText::StringMap LoadEntries(const VFile& file) {
-    if (auto entries = file.Load<JsonText::StringMap>()) return std::move(*entries);
-    file.KeepAside();
-    return {};
-}
-
-}  // namespace
-
-VData::VData() : cache(LoadEntries(file)) {}
+VData::VData() : cache(file.Load<JsonText::StringMap>().value_or(JsonText::StringMap())) {}
 
 void VData::KeepDamaged(const std::string& key, const MaybeText& text) {
     if (!text) return;

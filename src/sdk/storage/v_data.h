@@ -9,11 +9,11 @@
 #include "sdk/core/modules.h"
 #include "sdk/core/v_singleton.h"
 #include "sdk/core/vantor_log.h"
-#include "sdk/storage/v_file.h"
+#include "sdk/storage/v_checked_file.h"
 
 namespace Vantor {
 
-/// The SDK's own store: JSON texts by key, read from one file at first use and written back when the game stops.
+/// The SDK's own store: JSON texts by key, read from its file at first use and written back when the game stops.
 /// Any thread; functions run under the lock of their key. A text that is not of the type asked for is logged and
 /// counts as missing; before a change replaces it, it is kept under "KEY.damaged" (then "KEY.damaged.2", ...).
 class VData : public IVEssential, public VSingleton<VData> {
@@ -120,7 +120,7 @@ private:
     /// Outside the lock of `key`, since it takes another's.
     void KeepDamaged(const std::string& key, const MaybeText& text);
 
-    VFile file{DataFile};
+    VCheckedFile file{DataFile};
     VConcurrentDict<std::string, std::string> cache;
     /// Keeps an older picture of the cache from overtaking a newer one on its way to the file.
     std::mutex saving;

@@ -46,6 +46,11 @@ bool VFile::Write(const std::function<void(const fs::path&)>& write) const {
     }
 }
 
+bool VFile::Exists() const {
+    std::error_code ignored;
+    return fs::exists(Path(), ignored);
+}
+
 std::optional<std::string> VFile::Load() const {
     std::optional<std::string> content;
     Read([&](const std::string& text) { content = text; }, "");
@@ -61,10 +66,11 @@ void VFile::Read(const std::function<void(const std::string&)>& take, std::strin
     }
 }
 
-void VFile::KeepAside() const {
-    CoreLogger::Guarded([this] {
+void VFile::KeepAside(std::string_view problem) const {
+    CoreLogger::Guarded([&] {
         if (!fs::exists(Path())) return;
-        CoreLogger::Warning("Kept the unreadable file as " + Engine::Files::MoveAside(Path()).string());
+        const fs::path aside = Engine::Files::MoveAside(Path());
+        CoreLogger::Warning(fmt::format("{} {}: kept it as {}", Path().string(), problem, aside.string()));
     });
 }
 

@@ -32,6 +32,7 @@ public:
         return Append(JsonText::Write(data));
     }
 
+    bool Exists() const;
     std::optional<std::string> Load() const;
     template <class T>
     std::optional<T> Load() const {
@@ -40,8 +41,9 @@ public:
         return data;
     }
 
-    /// Renames the file, if there is one, so that the next save does not overwrite what could not be read.
-    void KeepAside() const;
+    /// Renames the file, if there is one, so that the next save does not overwrite what could not be read, and logs
+    /// why: `problem` continues a sentence about the file ("can't be read").
+    void KeepAside(std::string_view problem) const;
     /// Throws when it fails.
     void Delete() const;
 

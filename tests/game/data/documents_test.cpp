@@ -151,7 +151,7 @@ TEST_F(SaveDocuments, ADamagedPartIsFreshAndTheRestOfItsDocumentIsKept) {
         {"NormalModeSaveData", "/nls/1", "", "5"},
         {"NormalModeSaveData", "/hls/0", "/css", "[0.5]"},
         {"NormalModeSaveData", "/hls", "", "{}"},
-        {"MedalModeSaveData", "/ls/0", "/an", R"("x")"},
+        {"MedalModeSaveData", "/ls/0/an", "", R"("x")"},
         {"ExclusiveModeSaveData", "/ls", "", "null"},
         {"AlbumModeSaveData", "/ls/0", "/s", "9"},
         {"PictureModeSaveData", "/cp/ps/1", "/s", "-1"},
@@ -298,6 +298,33 @@ TEST_F(SaveDocuments, AFlagThatSaysThereIsNoSaveCostsNoDocument) {
     Snapshot expected = played;
     expected["ItemInventorySaveData"] = fresh.at("ItemInventorySaveData");
     EXPECT_EQ(All(), expected);
+}
+
+TEST_F(SaveDocuments, ANullDocumentIsDamageThatIsKeptWhateverTheFlagSays) {
+    using Value = Engine::PreferenceStore::Value;
+    constexpr auto kFlag = LocalSaveLoadManager::HAS_LOCAL_DATA_KEY;
+    design = SmallGame;
+    Launch();
+    const Snapshot fresh = All();
+    MakeProgress();
+    const Snapshot played = All();
+
+    // NULL is no text that the game writes, so the module has a document, a damaged one, and does not start afresh
+    // unseen.
+    for (const auto& flag : {std::optional<Value>(), std::optional<Value>(std::int64_t{0})}) {
+        for (const auto& [key, text] : played) Store(key, text);
+        Quit();
+        fake.preferences->values.erase(kFlag);
+        if (flag) fake.preferences->values.emplace(kFlag, *flag);
+        fake.preferences->values.insert_or_assign("NormalModeSaveData", std::monostate{});
+        Launch();
+
+        Snapshot expected = played;
+        expected["NormalModeSaveData"] = fresh.at("NormalModeSaveData");
+        EXPECT_EQ(All(), expected);
+        EXPECT_EQ(log.TakeErrors("NormalModeSaveData is damaged: it is NULL"), 1);
+    }
+    EXPECT_EQ(DamagedCopies("NormalModeSaveData"), std::vector<std::string>{"NULL"});
 }
 
 TEST_F(SaveDocuments, AnInventoryWhoseListsDisagreeGivesOnlyItsInfiniteItems) {

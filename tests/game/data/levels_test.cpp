@@ -152,22 +152,37 @@ TEST_F(LevelRecords, TheLastAdUnlocks) {
     }
 }
 
-TEST_F(LevelRecords, AnAdsCountDamagedPastTheNumberOrBelowZeroStillLetsTheAdsUnlock) {
+TEST_F(LevelRecords, AnAdsCountDamagedPastTheNumberOrUnreadableCostsNoProgressAndStillLetsTheAdsUnlock) {
     design = [] { DataConfigs::MedalModeConfigData()->Levels[1].AdsNumber = 3; };
     struct Case {
-        int stored, adsToUnlock;
+        Engine::Json stored;
+        int adsToUnlock;
+        const char* damage;
     };
-    for (const auto [stored, adsToUnlock] : {Case{7, 1}, {-5, 3}}) {
+    int kept = 0;
+    for (const auto& [stored, adsToUnlock, damage] : {Case{7, 1, nullptr},
+                                                      {-5, 3, "ls[1].an is below zero"},
+                                                      {"2", 3, "ls[1].an is wrong"},
+                                                      {1e300, 3, "ls[1].an is wrong"}}) {
+        SCOPED_TRACE(stored.dump());
         auto document = Document("MedalModeSaveData");
         document["ls"][1]["an"] = stored;
+        document["ls"][1]["css"] = {0};
         Store("MedalModeSaveData", document.dump());
         Launch();
         const auto level = Saved<MedalModeSaveData>().Levels()[1];
+        EXPECT_THAT(level->CurStickerSaveDatas(), ElementsAre(0));
+        if (damage) {
+            EXPECT_EQ(log.TakeErrors(damage), 1);
+            EXPECT_EQ(
+                Stored(++kept == 1 ? "MedalModeSaveData.damaged" : fmt::format("MedalModeSaveData.damaged.{}", kept)),
+                document.dump());
+        }
         for (int watched = 1; watched <= adsToUnlock; ++watched) {
-            EXPECT_TRUE(level->IsLocked()) << stored << ", after " << watched - 1;
+            EXPECT_TRUE(level->IsLocked()) << "after " << watched - 1;
             level->WatchAdsCompleted();
         }
-        EXPECT_FALSE(level->IsLocked()) << stored;
+        EXPECT_FALSE(level->IsLocked());
         document["ls"][1]["s"] = 1;
         Store("MedalModeSaveData", document.dump());
     }

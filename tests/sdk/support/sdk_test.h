@@ -35,6 +35,8 @@ protected:
     Engine::Json Column(const std::string& path, const std::string& member) const;
 
     std::filesystem::path StoreFile() const { return dataFolder.Path() / "data/Sdk/Data.txt"; }
+    /// The store's second copy, which begins with a checksum.
+    std::filesystem::path StoreCopy() const { return dataFolder.Path() / "data/Sdk/Data.copy.txt"; }
     /// A value as the store's file holds it.
     Engine::Json Stored(const std::string& key) const;
 

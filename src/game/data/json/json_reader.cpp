@@ -53,10 +53,10 @@ void Convert(const Json& json, std::vector<T>& values) {
 
 }  // namespace
 
-JsonReader::JsonReader(const Json& object, std::string path) : JsonReader(object, std::move(path), nullptr) {}
+JsonReader::JsonReader(const Json& object, std::string path) : JsonReader(object, std::move(path), nullptr, false) {}
 
-JsonReader::JsonReader(const Json& object, std::string path, Damage* damage)
-    : object(&object), path(std::move(path)), damage(damage) {
+JsonReader::JsonReader(const Json& object, std::string path, Damage* damage, bool salvages)
+    : object(&object), path(std::move(path)), damage(damage), salvages(salvages) {
     if (!object.is_object()) throw BadDocument((this->path.empty() ? "the document" : this->path) + " is no object");
 }
 
@@ -132,10 +132,15 @@ void JsonReader::ReadMoment(const std::string& name, JsonDateTime& field, Engine
 
 void JsonReader::ReadAmount(const std::string& name, int& field) const {
     if (!Has(name)) return;
-    Salvage([&] { field = NotBelowZero(Get<int>(name), name); }, [&] { field = 0; });
+    SalvageAlone([&] { field = NotBelowZero(Get<int>(name), name); }, [&] { field = 0; });
 }
 
 void JsonReader::Salvage(const std::function<void()>& read, const std::function<void()>& fresh) const {
+    if (!salvages) return read();
+    SalvageAlone(read, fresh);
+}
+
+void JsonReader::SalvageAlone(const std::function<void()>& read, const std::function<void()>& fresh) const {
     if (!damage) return read();
     try {
         read();
@@ -146,7 +151,7 @@ void JsonReader::Salvage(const std::function<void()>& read, const std::function<
 }
 
 JsonReader JsonReader::Object(const std::string& name) const {
-    return JsonReader(Member(name), PathOf(name), damage);
+    return JsonReader(Member(name), PathOf(name), damage, salvages);
 }
 
 std::vector<JsonReader> JsonReader::Objects(const std::string& name) const {
@@ -160,7 +165,7 @@ std::vector<JsonReader> JsonReader::Objects(const std::string& name) const {
 
 void JsonReader::ReadRecord(const std::string& name, const RecordReader& read,
                             const std::function<void()>& fresh) const {
-    Salvage([&] { read(JsonReader(Member(name), PathOf(name))); }, fresh);
+    Salvage([&] { read(ForRecord(Member(name), PathOf(name))); }, fresh);
 }
 
 bool JsonReader::ReadRecords(const std::string& name, const RecordReader& read,
@@ -172,7 +177,7 @@ bool JsonReader::ReadRecords(const std::string& name, const RecordReader& read,
     });
     if (!list) return false;
     for (std::size_t i = 0; i < list->size(); ++i) {
-        Salvage([&] { read(JsonReader((*list)[i], PathOf(name) + '[' + std::to_string(i) + ']')); }, fresh);
+        Salvage([&] { read(ForRecord((*list)[i], PathOf(name) + '[' + std::to_string(i) + ']')); }, fresh);
     }
     return true;
 }

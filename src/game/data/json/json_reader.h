@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "base/prefs/json_date_time.h"
@@ -22,11 +23,13 @@ using Damage = std::vector<std::string>;
 
 /// Reads the members of one JSON object, and takes no value of another type in their place.
 /// Whatever is wrong throws a `BadDocument` that says where, unless the reader salvages: then each member is a part
-/// of its own, and one that is wrong is noted in the damage and keeps its default while the others are read.
+/// of its own, and one that is wrong is noted in the damage and keeps its default while the others are read. The
+/// readers of a document's records don't salvage, since a record reads whole or not at all, but they note in the
+/// document's damage what `ReadAmount` could not read.
 class JsonReader {
 public:
     explicit JsonReader(const Engine::Json& object, std::string path = {});
-    JsonReader(const Engine::Json& object, Damage& damage) : JsonReader(object, {}, &damage) {}
+    JsonReader(const Engine::Json& object, Damage& damage) : JsonReader(object, {}, &damage, true) {}
 
     /// Present, and not null.
     bool Has(const std::string& name) const;
@@ -63,7 +66,9 @@ public:
     /// later was set while the clock ran ahead, and would hold the feature back until the clock reaches it again.
     void ReadMoment(const std::string& name, Zeltor::Base::JsonDateTime& field, Engine::DateTime latest,
                     Engine::DateTime fresh) const;
-    /// As `ReadIfPresent` with `fresh` 0, for an amount or a count of something, which can't be below zero.
+    /// As `ReadIfPresent` with `fresh` 0, for an amount or a count of something, which can't be below zero. Within a
+    /// record too it is a part of its own, since nothing else in the record depends on it: one wrong amount costs
+    /// no record.
     void ReadAmount(const std::string& name, int& field) const;
 
     /// Reads one part of the document with `read`. Where that part is wrong, a salvaging reader notes why and runs
@@ -87,7 +92,13 @@ public:
     [[noreturn]] void Reject(const std::string& name, const std::string& problem) const;
 
 private:
-    JsonReader(const Engine::Json& object, std::string path, Damage* damage);
+    JsonReader(const Engine::Json& object, std::string path, Damage* damage, bool salvages);
+    /// A strict reader of a record of this reader's document.
+    JsonReader ForRecord(const Engine::Json& record, std::string recordPath) const {
+        return JsonReader(record, std::move(recordPath), damage, false);
+    }
+    /// As `Salvage`, also in a strict reader of a record.
+    void SalvageAlone(const std::function<void()>& read, const std::function<void()>& fresh) const;
 
     const Engine::Json& Member(const std::string& name) const;
     std::string PathOf(const std::string& name) const;
@@ -102,8 +113,9 @@ private:
 
     const Engine::Json* object;
     std::string path;
-    /// Null for a strict reader.
+    /// The document's; null for designer data.
     Damage* damage = nullptr;
+    bool salvages = false;
 };
 
 }  // namespace Mosaiq

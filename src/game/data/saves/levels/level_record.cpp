@@ -110,12 +110,7 @@ ErrorCode UnlockableLevelRecord::BuyUnlock(const std::string& source) {
 
 void UnlockableLevelRecord::Read(const JsonReader& in) {
     LevelRecord::Read(in);
-    in.ReadIfPresent("an", an);
-    if (an < 0) {
-        // A whole record would be too much to lose for a damaged count, so only the count starts again.
-        Engine::Log::Warning("[Save] An ads count of {} reads as 0", an);
-        an = 0;
-    }
+    in.ReadAmount("an", an);
 }
 
 void UnlockableLevelRecord::Write(const JsonWriter& out) const {
