@@ -177,6 +177,22 @@ TEST_F(Lessons, TheFirstChallengePointsAtItsFirstStickerUntilThatIsFound) {
     EXPECT_TRUE(Sees(kDailySentence));
 }
 
+TEST_F(Lessons, TheHandLeavesThePictureUnderAFingerThatHoldsItAndBringsItsSlotBackOnceItLetsGo) {
+    FirstLaunch();
+    WaitUntil(SeesHand, "the hand");
+    // Zoomed in on the side of the picture away from the slot.
+    const Vec2 centre = Room().Centre(), slot = CentreOf(Slot().Owner());
+    game.Wheel(20, centre + glm::sign(centre - slot) * Room().size * 0.4F);
+    game.Wait(0.5);
+    ASSERT_FALSE(ShowsInRoom(Slot().Owner()));
+
+    // Drawn a little towards the slot through two of the hand's drags, before each of which it would show the slot.
+    EXPECT_LT(HoldPicture(centre, glm::sign(centre - slot) * 80.0F, 6), 1);
+    EXPECT_FALSE(ShowsInRoom(Slot().Owner()));
+    game.Up(0);
+    WaitUntil([] { return ShowsInRoom(Slot().Owner()); }, "the slot in view", 4);
+}
+
 class LessonShapes : public Lessons, public testing::WithParamInterface<Engine::Vec2i> {
 protected:
     /// Watches the hand until it has reached its slot and faded there, and tells where its fingertip was.
@@ -212,9 +228,54 @@ TEST_P(LessonShapes, TheHandLeadsToASlotThatShowsAndBringsItBackWhenThePlayerLoo
     EXPECT_TRUE(TouchesTheSlot(tip));
 }
 
+TEST_P(LessonShapes, AHandThatTapsAtThePictureBringsWhatItPointsAtBackWholeWhenThePlayerLooksElsewhere) {
+    game.options.windowSize = GetParam();
+    StartAtHome();
+    struct Case {
+        const char* what;
+        std::function<void()> open;
+        const char* hand;
+        /// What it points at.
+        std::function<const Engine::SceneObject&(const Engine::SceneObject& hand)> target;
+    };
+    const Case cases[] = {
+        {"subpicture_hint",
+         [&] {
+             Open("farm");
+             while (!Piece().IsSubPiece()) player.Place();
+         },
+         "Hint/hand", [](const Engine::SceneObject& hand) -> const Engine::SceneObject& { return *hand.Parent(); }},
+        {"daily",
+         [&] {
+             Saved<IngameSaveData>().EaseData();
+             OpenChallenge();
+         },
+         "Picture/TappingHand/hand",
+         [](const Engine::SceneObject&) -> const Engine::SceneObject& { return Slot().Owner(); }},
+    };
+    for (const Case& it : cases) {
+        it.open();
+        game.Wait(0.6);
+        const Engine::SceneObject& hand = Find(it.hand);
+        const Engine::SceneObject& target = it.target(hand);
+        const auto showsWhole = [&] { return ShowsInRoom(hand) && ShowsInRoom(target); };
+        EXPECT_TRUE(showsWhole()) << it.what;
+
+        // Zoomed in at the far side of the room, and dragged further away. Nothing moves the picture under the finger.
+        const Engine::Rect room = Room();
+        const Vec2 away = glm::sign(CentreOf(target) - room.Centre()) * room.size * 0.45F;
+        game.Wheel(20, room.Centre() - away);
+        game.Wait(0.5);
+        game.Drag(room.Centre(), room.Centre() + away, 20);
+        EXPECT_FALSE(ShowsInRoom(target)) << it.what;
+        WaitUntil(showsWhole, it.what, 3.5);
+        Shot(std::string(it.what) + "_back_" + std::to_string(GetParam().x));
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(, LessonShapes,
                          testing::Values(Engine::Vec2i{540, 960}, Engine::Vec2i{720, 1280}, Engine::Vec2i{768, 1024},
-                                         Engine::Vec2i{1080, 2520}),
+                                         Engine::Vec2i{1080, 2520}, Engine::Vec2i{1280, 720}),
                          [](const auto& test) { return std::to_string(test.param.x); });
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "play/level_test.h"
 
+#include "engine/app/screen.h"
+#include "engine/ui/events/event_system.h"
 #include "support/analytics_file.h"
 
 namespace Testing {
@@ -51,6 +53,25 @@ long LevelTest::Tracked(std::string_view text) {
 
 std::string LevelTest::Count() {
     return Find("Count/Collected").Get<Engine::Label>()->text + "/" + Find("Count/Total").Get<Engine::Label>()->text;
+}
+
+float LevelTest::HoldPicture(Vec2 at, Vec2 way, double seconds) {
+    const auto windowPoint = [](Vec2 inPicture) {
+        return Engine::Screen::ToWindow(Engine::Screen::FromWorld(Board().map->ToWorld(inPicture)));
+    };
+    // Past the distance at which a touch becomes a drag, the picture follows.
+    game.Down(0, at - glm::normalize(way) * 2.0F * Engine::EventSystem::Current().DragThreshold());
+    game.Move(0, at);
+    const Vec2 held = Board().map->ToLocal(Engine::Screen::ToWorld(Engine::Screen::FromWindow(at)));
+    float stray = 0;
+    const int frames = static_cast<int>(seconds * Drive::Driver::kFramesPerSecond);
+    for (int frame = 1; frame <= frames; ++frame) {
+        const float out = 1 - std::abs(2.0F * static_cast<float>(frame) / static_cast<float>(frames) - 1);
+        const Vec2 finger = at + way * out;
+        game.Move(0, finger);
+        stray = std::max(stray, glm::distance(windowPoint(held), finger));
+    }
+    return stray;
 }
 
 void LevelTest::Pinch(Vec2 centre, float spread) {

@@ -43,6 +43,9 @@ protected:
 
     /// Drags the next piece here and lets go.
     void Drop(Engine::Vec2 at) { game.Drag(CentreOf(Piece().Owner()), at, 3); }
+    /// Puts finger 0 on the picture here and, for this long, draws the picture slowly along `way` and back. Tells how
+    /// far, in window pixels, the picture strayed from under the finger once it followed. The finger stays down.
+    float HoldPicture(Engine::Vec2 at, Engine::Vec2 way, double seconds);
     /// Two fingers side by side, which spread by this many pixels.
     void Pinch(Engine::Vec2 centre, float spread);
     void DoubleTap(std::string_view what);

@@ -5,6 +5,7 @@ namespace Testing {
 namespace {
 
 using namespace Mosaiq;
+using Engine::Vec2;
 using Gameplay::Scripts::GameplayManager;
 
 class Tools : public LevelTest {
@@ -70,6 +71,37 @@ TEST_F(Tools, TheCompassLeavesWithTheLastPiece) {
     }
 }
 
+TEST_F(Tools, AfterADropTheCompassBringsTheNextSlotIntoViewOnceThePictureIsLeftToRest) {
+    StartAtHome();
+    Give(ItemInventoryConstantID::COMPASS_ID, 1);
+    Open("city");
+    const Vec2 centre = CentreOf(Board().scroller->Owner());
+    game.Wheel(20, centre);
+    game.Wait(0.5);
+    Tap("Footer/compass");
+    const Engine::Ref placed = &Slot(), next = Board().pieceData[placed->Id() + 1].Get();
+    Drop(player.Prepare());
+
+    // The fold ends, and the arrow turns to the next slot, while a finger draws the picture up and away from it.
+    EXPECT_LT(HoldPicture(centre, {0, -60}, 1.5), 1);
+    ASSERT_TRUE(placed->IsCompleted());
+    EXPECT_TRUE(ArrowPointsAtTheSlot());
+    // Flicked up, the picture glides on ever slower until it rests, and only then shows the slot.
+    for (int frame = 1; frame <= 3; ++frame) game.Move(0, centre - Vec2{0, 10.0F * static_cast<float>(frame)});
+    game.Up(0);
+    float lastStep = 1e9F;
+    for (Vec2 was = CentreOf(Board().map->Owner()); Board().scroller->velocity != Vec2{};) {
+        game.Step();
+        const Vec2 now = CentreOf(Board().map->Owner());
+        const float step = glm::distance(was, now);
+        ASSERT_LE(step, lastStep + 0.5F);
+        was = now, lastStep = step;
+    }
+    EXPECT_FALSE(ShowsInRoom(next->Owner()));
+    game.Step();
+    EXPECT_TRUE(ShowsInRoom(next->Owner()));
+}
+
 TEST_F(Tools, WithoutStockAnAdPaysForOneUseAndAnAdThatGoesWrongForNone) {
     struct Case {
         const char* button;
@@ -109,6 +141,31 @@ TEST_F(Tools, NoneIsSpentWhileThereIsNoPieceToFind) {
     Tap("Footer/compass");
     EXPECT_EQ(Glasses() + Compasses(), 2);
 }
+
+class ToolShapes : public Tools, public testing::WithParamInterface<Engine::Vec2i> {};
+
+TEST_P(ToolShapes, TheGlassShowsAllOfItsRingAroundASlotInACornerAtEveryZoom) {
+    game.options.windowSize = GetParam();
+    StartAtHome();
+    Give(ItemInventoryConstantID::GLASS_ID, 2);
+    Open("city");
+    const auto expectWholeRing = [&](const std::string& shot) {
+        Tap("Footer/glass");
+        game.Wait(0.9);
+        Shot(shot);
+        EXPECT_TRUE(ShowsInRoom(*Circle().halo)) << shot;
+    };
+    const std::string shape = std::to_string(GetParam().x);
+    expectWholeRing("glass_ring_" + shape);
+    game.Wheel(20, CentreOf(Board().scroller->Owner()));
+    game.Wait(0.5);
+    expectWholeRing("glass_ring_" + shape + "_zoomed");
+}
+
+INSTANTIATE_TEST_SUITE_P(, ToolShapes,
+                         testing::Values(Engine::Vec2i{540, 960}, Engine::Vec2i{720, 1280}, Engine::Vec2i{768, 1024},
+                                         Engine::Vec2i{1080, 2520}, Engine::Vec2i{1280, 720}),
+                         [](const auto& test) { return std::to_string(test.param.x); });
 
 }  // namespace
 }  // namespace Testing

@@ -85,10 +85,13 @@ public:
     void ZoomAbout(float scale, Engine::Vec2 focus);
     void Zoom(float increment) { GetPanZoom(increment); }
     void SetActiveScoller(bool active) const { scroller->SetEnabled(active); }
-    /// Brings the target as near to the middle of the view as the picture's edges allow.
-    void ScrollTo(const Engine::Transform& target) const;
-    /// Scrolls to the target unless all of it shows already, so that nothing points at what the player can't see.
-    void BringIntoView(const Engine::RectTransform& target) const;
+    // Neither of these moves the picture under the player's hand: while a finger is down, or the picture still glides
+    // after a fling, they wait. Both show the slot with all that marks it, the glass's ring or a hand that taps at it,
+    // also at an edge of the picture.
+    /// Brings the slot as near to the middle of the view as the picture's edges allow.
+    void ScrollTo(const StickerPiece& slot);
+    /// Scrolls to the slot unless all of it shows already, so that nothing points at what the player can't see.
+    void BringIntoView(const StickerPiece& slot);
     /// Shows the whole picture again, over a second, and keeps it so whatever the fingers do.
     void SetToDefaultZoom(Engine::Delegate<> onCompleted);
 
@@ -110,10 +113,10 @@ protected:
     /// The signal moves under `spawnArea` when there is one.
     void PlayWrongPiece(Engine::Transform* spawnArea) const;
     /// Scrolls to the slot and puts the finding circle around it.
-    void Encircle(const StickerPiece& slot) const;
+    void Encircle(const StickerPiece& slot);
     /// Turns the arrow, without showing it.
     void AimArrowAt(const StickerPiece& slot) const;
-    void ArrowNavigateToNextPiece() const;
+    void ArrowNavigateToNextPiece();
 
     Engine::Ref<const GameplaySetting> _setting;
     Engine::Ref<GameplayUI> _ui;
@@ -144,9 +147,19 @@ private:
     void SetupZoom();
     /// Sets the map's zoom for the room that the screen leaves it.
     void FitZoomToView();
+    /// Makes the content as large as the picture, its margins and `markRoom` at the current zoom.
+    void SizeContent() const;
     void KeepViewOnPicture() const;
-    /// Whether all of the target shows between the header and the tray.
-    bool IsInView(const Engine::RectTransform& target) const;
+    /// Where the picture may be seen, in the view's space: between the header and the tray, less the map's margins.
+    Engine::Rect Room() const;
+    /// Whether all of this area of the view's space lies in the room.
+    bool IsInView(const Engine::Rect& area) const;
+    /// The slot and what marks it, seen from `space`.
+    Engine::Rect MarkedArea(const StickerPiece& slot, const Engine::Transform& space) const;
+    /// Not while the view is locked, a finger is down or the picture glides.
+    bool MayMoveView() const;
+    void RevealWhenFree();
+    void CentreOn(const Engine::Transform& target) const;
     void OnStartZoom() const { SetActiveScoller(false); }
     void OnEndZoom() const;
     static void GetScrollDrag(Engine::Vec2 value) { GameplayEventManager::Get().OnScrollChanged.Raise(value); }
@@ -179,6 +192,16 @@ private:
     float speedScale = 1;
     bool isMoveMap = false;
     bool isViewLocked = false;
+
+    struct Reveal {
+        Engine::Ref<const StickerPiece> slot;
+        bool centres = false;
+    };
+    /// The latest that had to wait.
+    Reveal pendingReveal;
+    /// How far the view may go past the picture's edges on each axis, in the picture's units: as far as the marks of
+    /// the slot that was last brought into view reach past them, so that they show whole.
+    Engine::Vec2 markRoom;
 };
 
 }  // namespace Mosaiq::Gameplay::Scripts

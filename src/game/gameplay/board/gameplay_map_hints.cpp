@@ -16,11 +16,11 @@ StickerPiece* GameplayMap::FirstTarget() const {
     return nullptr;
 }
 
-void GameplayMap::Encircle(const StickerPiece& slot) const {
-    ScrollTo(slot.Transform());
+void GameplayMap::Encircle(const StickerPiece& slot) {
     const Engine::Vec2 size = slot.RectTransform().Size();
     findingCircle->Setup(slot.Id(), slot.Transform(), size.x, size.y);
     findingCircle->Play();
+    ScrollTo(slot);
 }
 
 void GameplayMap::AimArrowAt(const StickerPiece& slot) const {
@@ -37,18 +37,18 @@ void GameplayMap::OnClickFindPiece() {
 
 void GameplayMap::OnClickNavigateToNextPiece() {
     if (const StickerPiece* target = FirstTarget()) {
-        BringIntoView(target->RectTransform());
+        BringIntoView(*target);
         AimArrowAt(*target);
         arrow->Play();
     }
 }
 
-void GameplayMap::ArrowNavigateToNextPiece() const {
+void GameplayMap::ArrowNavigateToNextPiece() {
     // It leaves with the last piece, as the tray does, rather than point at nothing through the colour sweep.
     if (totalStickerCompleted >= PiecesToComplete()) {
         arrow->Stop();
     } else if (const StickerPiece* slot = GetNextPiece().second) {
-        if (arrow->IsPlaying()) BringIntoView(slot->RectTransform());
+        if (arrow->IsPlaying()) BringIntoView(*slot);
         AimArrowAt(*slot);
     }
 }

@@ -1,4 +1,5 @@
 // How the picture is zoomed and moved.
+#include "engine/input/input.h"
 #include "engine/tween/transform_tweens.h"
 #include "engine/ui/layout/layout.h"
 #include "game/gameplay/board/gameplay_map.h"
@@ -25,12 +26,22 @@ float FitZoom(Vec2 picture, Vec2 room) {
     return std::min(ratio.x, ratio.y);
 }
 
+Engine::Rect Around(const Engine::Rect& one, const Engine::Rect& other) {
+    return Engine::Rect::Between(glm::min(one.min, other.min), glm::max(one.Max(), other.Max()));
+}
+
 }  // namespace
+
+Engine::Rect GameplayMap::Room() const {
+    const Engine::Edges margins{
+        .left = widthExtend / 2, .bottom = botExtend, .right = widthExtend / 2, .top = topExtend};
+    return margins.Shrink(scroller->RectTransform().LocalRect());
+}
 
 void GameplayMap::FitZoomToView() {
     Engine::Layout::ForceUpdateCanvases();
     const Vec2 picture = map->Size();
-    const Vec2 room = scroller->RectTransform().Size() - Vec2{widthExtend, topExtend + botExtend};
+    const Vec2 room = Room().size;
     if (picture.x <= 0 || picture.y <= 0 || room.x <= 0 || room.y <= 0) return;
     // A map's zoom is set for the room of a 9:16 screen, at which it is seen whole. On every shape a picture opens
     // whole, as it is shown when finished, so that no slot starts under the header, the tray or a side of the screen.
@@ -52,7 +63,13 @@ void GameplayMap::SetupZoom() {
 void GameplayMap::ZoomWithScale(float scale) {
     currentScale = std::max(std::min(scale, maxScale), minScale);
     map->SetLocalScale(currentScale);
-    scroller->content->SetSize(map->Size() * currentScale + Vec2{widthExtend, topExtend + botExtend});
+    SizeContent();
+}
+
+void GameplayMap::SizeContent() const {
+    // As wide on either side, so that the picture keeps its place in the content.
+    const Vec2 reach = map->Size() + 2.0F * markRoom;
+    scroller->content->SetSize(reach * currentScale + Vec2{widthExtend, topExtend + botExtend});
     KeepViewOnPicture();
 }
 
@@ -79,7 +96,46 @@ void GameplayMap::OnEndZoom() const {
     GameplayEventManager::Get().OnEndZoomScroll.Raise(*map);
 }
 
-void GameplayMap::ScrollTo(const Engine::Transform& target) const {
+void GameplayMap::ScrollTo(const StickerPiece& slot) {
+    pendingReveal = {slot, true};
+    RevealWhenFree();
+}
+
+void GameplayMap::BringIntoView(const StickerPiece& slot) {
+    pendingReveal = {slot, false};
+    RevealWhenFree();
+}
+
+bool GameplayMap::MayMoveView() const {
+    const bool isTouched = std::ranges::any_of(Engine::Input::Touches(), &Engine::Touch::IsDown);
+    return !isViewLocked && !isTouched && scroller->velocity == Vec2{};
+}
+
+Engine::Rect GameplayMap::MarkedArea(const StickerPiece& slot, const Engine::Transform& space) const {
+    Engine::Rect area = slot.RectTransform().BoundsIn(space);
+    if (findingCircle->IsMarking(slot.Id())) area = Around(area, findingCircle->Ring().BoundsIn(space));
+    if (const Engine::RectTransform* hand = slot.TappingHand()) area = Around(area, hand->BoundsIn(space));
+    return area;
+}
+
+void GameplayMap::RevealWhenFree() {
+    if (!pendingReveal.slot || !MayMoveView()) return;
+    const auto [slot, centres] = std::exchange(pendingReveal, {});
+    Engine::Layout::ForceUpdateCanvases();
+    // Marks around a slot at an edge reach past the picture.
+    const Engine::Rect marked = MarkedArea(*slot, *map), picture = map->LocalRect();
+    markRoom = glm::max(glm::max(picture.min - marked.min, marked.Max() - picture.Max()), 0.0F);
+    SizeContent();
+
+    if (centres || !IsInView(MarkedArea(*slot, scroller->Transform()))) CentreOn(slot->Transform());
+}
+
+bool GameplayMap::IsInView(const Engine::Rect& area) const {
+    const Engine::Rect room = Room();
+    return room.Contains(area.min) && room.Contains(area.Max());
+}
+
+void GameplayMap::CentreOn(const Engine::Transform& target) const {
     scroller->StopMovement();
     Engine::Layout::ForceUpdateCanvases();
     const Engine::Transform& view = scroller->Transform();
@@ -88,17 +144,6 @@ void GameplayMap::ScrollTo(const Engine::Transform& target) const {
     const Vec2 now = content.AnchoredPosition();
     content.SetAnchoredPosition({scroller->horizontal ? centred.x : now.x, scroller->vertical ? centred.y : now.y});
     KeepViewOnPicture();
-}
-
-bool GameplayMap::IsInView(const Engine::RectTransform& target) const {
-    const Engine::RectTransform& view = scroller->RectTransform();
-    const Engine::Rect room = Engine::Edges{.bottom = botExtend}.Shrink(view.LocalRect());
-    const Engine::Rect seen = target.BoundsIn(view);
-    return room.Contains(seen.min) && room.Contains(seen.Max());
-}
-
-void GameplayMap::BringIntoView(const Engine::RectTransform& target) const {
-    if (!IsInView(target)) ScrollTo(target);
 }
 
 void GameplayMap::SetToDefaultZoom(Engine::Delegate<> onCompleted) {
@@ -115,6 +160,7 @@ void GameplayMap::SetToDefaultZoom(Engine::Delegate<> onCompleted) {
 }
 
 void GameplayMap::OnFrame() {
+    RevealWhenFree();
     if (!isMoveMap) return;
     Engine::RectTransform& content = *scroller->content;
     if (glm::length(content.LocalPosition()) < kRestDistance) isMoveMap = false;

@@ -18,6 +18,8 @@ namespace {
 constexpr Engine::Color kFindingColor = Theme::kProgress;
 constexpr float kBlinkSeconds = 0.5F;
 constexpr float kPunchSeconds = 0.5F;
+/// About as often as the hand of the drag lesson sets off again.
+constexpr float kRemindSeconds = 3;
 
 }  // namespace
 
@@ -108,8 +110,34 @@ void StickerPiece::AssignSubPicture(int id) {
     Beckon(false);
 }
 
-void StickerPiece::Beckon(bool wanted) const {
-    if (subPieceHint) subPieceHint->Get<Engine::Animator>()->Play(wanted ? kHintBeckons : kHintRests);
+void StickerPiece::Beckon(bool wanted) {
+    if (!subPieceHint) return;
+    subPieceHint->Get<Engine::Animator>()->Play(wanted ? kHintBeckons : kHintRests);
+    if (wanted) {
+        KeepInView(*hintReach);
+    } else {
+        StopKeepingInView();
+    }
+}
+
+void StickerPiece::KeepInView(const Engine::RectTransform& hand) {
+    if (tappingHand == &hand && keepingInView.IsRunning()) return;
+    tappingHand = hand;
+    keepingInView.Stop();
+    keepingInView = StartRoutine(StayInView());
+}
+
+void StickerPiece::StopKeepingInView() {
+    tappingHand = nullptr;
+    keepingInView.Stop();
+}
+
+Engine::Routine StickerPiece::StayInView() {
+    // The player may look elsewhere in between, but not lose the slot for long.
+    while (myMap) {
+        myMap->BringIntoView(*this);
+        co_await Engine::RealSeconds(kRemindSeconds);
+    }
 }
 
 SubStickerPiece* StickerPiece::Picture() const {

@@ -46,6 +46,8 @@ public:
     /// The sub-picture that it opens once it is completed, if any.
     Engine::Template subStickerPb;
     Engine::Ref<Engine::SceneObject> subPieceHint;
+    /// All that the hint covers, with its hand at the lowest.
+    Engine::Ref<const Engine::RectTransform> hintReach;
     /// Its piece goes into a sub-picture.
     bool isSubSticker = false;
     /// Inside a sub-picture: the id of the board's slot that it stands for.
@@ -80,7 +82,12 @@ public:
     int IdStickerPicture() const { return idStickerPicture; }
     void AssignSubPicture(int id);
     /// While a piece waits for its sub-picture, the hint asks for a tap.
-    void Beckon(bool wanted) const;
+    void Beckon(bool wanted);
+    /// While a hand taps at the slot, it is brought into view with room for the hand, now and every few seconds.
+    void KeepInView(const Engine::RectTransform& hand);
+    void StopKeepingInView();
+    /// All that the hand which taps at it covers, or null.
+    const Engine::RectTransform* TappingHand() const { return tappingHand; }
     /// The sub-picture that its piece goes into; null until that exists.
     SubStickerPiece* Picture() const;
     void AssignPicture(SubStickerPiece& picture);
@@ -95,6 +102,7 @@ public:
 
 private:
     void Join(int id, GameplayMap& map);
+    Engine::Routine StayInView();
 
     int _id = 0;
     bool _canClick = false;
@@ -106,6 +114,8 @@ private:
     Engine::Ref<SubStickerPiece> myPicture;
     Engine::Tween _tweenScale;
     Engine::Tween _tweenColor;
+    Engine::Ref<const Engine::RectTransform> tappingHand;
+    Engine::RoutineHandle keepingInView;
 };
 
 }  // namespace Mosaiq::Gameplay::Scripts

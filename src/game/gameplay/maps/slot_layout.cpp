@@ -21,6 +21,11 @@ constexpr Vec2 kMarkerSize{96, 96};
 /// The tray pulls a marker in from wherever it is; from here, into its top right corner.
 constexpr Vec2 kFarTopRight{1000, 1000};
 constexpr Vec2 kHintSize{88, 88};
+constexpr Vec2 kHintHandSize{170, 170};
+constexpr float kHintHandX = 20;
+// The hand bobs between these heights below the hint's middle.
+constexpr float kHintHandHigh = -100;
+constexpr float kHintHandLow = -135;
 
 /// Belongs to the game and not to the picture, so a screenshot leaves it out.
 class HintImage : public Engine::Image {
@@ -69,21 +74,27 @@ void BuildMarker(StickerPiece& slot) {
 }
 
 /// A small glass says that the sticker opens; a tapping hand, that it should be opened now.
-SceneObject& BuildHint(SceneObject& parent, Vec2 place) {
-    SceneObject& hint = Ui::Group(parent, "Hint", At::Centre(place.x, place.y, kHintSize));
+SceneObject& BuildHint(StickerPiece& slot, Vec2 place) {
+    SceneObject& hint = Ui::Group(slot.Owner(), "Hint", At::Centre(place.x, place.y, kHintSize));
     AddRaisedCanvas(hint).overrideSorting = true;
     HintImage& wave = HintIcon(hint, "circle", At::Fill());
     wave.color = Theme::kProgress;
     HintIcon(hint, "circle", At::Fill());
     HintIcon(hint, "glass", At::Fill(16));
-    HintImage& hand = HintIcon(hint, "hand", At::Centre(20, -110, {170, 170}));
+    HintImage& hand = HintIcon(hint, "hand", At::Centre(kHintHandX, kHintHandHigh, kHintHandSize));
     auto& handFade = hand.Owner().Add<Engine::CanvasGroup>();
     hand.touchTarget = wave.touchTarget = false;
+    // The hand is wider than the badge; the fading wave may go further.
+    const float top = kHintSize.y / 2, bottom = kHintHandLow - kHintHandSize.y / 2;
+    slot.hintReach =
+        Ui::Group(hint, "Reach", At::Centre(kHintHandX, (top + bottom) / 2, {kHintHandSize.x, top - bottom}))
+            .RectTransform();
 
     auto& states = hint.Add<Engine::Animator>().states;
     states[StickerPiece::kHintRests] = {.tracks = {Track::Fade(handFade, {{0, 0}}), Track::Alpha(wave, {{0, 0}})}};
     states[StickerPiece::kHintBeckons] = {
-        .tracks = {Track::Fade(handFade, {{0, 1}}), Track::Y(hand.Transform(), {{0, -100}, {0.5F, -135}, {1, -100}}),
+        .tracks = {Track::Fade(handFade, {{0, 1}}),
+                   Track::Y(hand.Transform(), {{0, kHintHandHigh}, {0.5F, kHintHandLow}, {1, kHintHandHigh}}),
                    Track::Alpha(wave, {{0, 1}, {1, 0}}), Track::Scale(wave.Transform(), {{0, 1}, {1, 3}})},
         .loop = true};
     hint.SetActive(false);
@@ -126,7 +137,7 @@ std::vector<Engine::Ref<StickerPiece>> BuildSlots(SceneObject& picture, const st
         slot.stickerFoldPb = fold;
         if (slots[id].subPicture < 0) continue;
         slot.subStickerPb = subPictures.at(slots[id].subPicture);
-        slot.subPieceHint = BuildHint(slot.Owner(), slots[id].numberOffset);
+        slot.subPieceHint = BuildHint(slot, slots[id].numberOffset);
     }
     return built;
 }

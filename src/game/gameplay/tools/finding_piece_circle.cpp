@@ -27,4 +27,12 @@ void FindingPieceCircle::Stop(int id) {
     if (id == targetId) isPlaying = false;
 }
 
+bool FindingPieceCircle::IsMarking(int id) const {
+    return halo->IsActiveSelf() && targetId == id;
+}
+
+const Engine::RectTransform& FindingPieceCircle::Ring() const {
+    return halo->RectTransform();
+}
+
 }  // namespace Mosaiq

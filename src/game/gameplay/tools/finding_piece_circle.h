@@ -18,6 +18,10 @@ public:
     /// The sparkles end whatever the id.
     void Stop(int id);
     bool IsPlaying() const { return isPlaying; }
+    /// Whether its ring shows around the slot with this id.
+    bool IsMarking(int id) const;
+    /// As far as the ring and its sparkles reach.
+    const Engine::RectTransform& Ring() const;
 
 private:
     bool isPlaying = false;

@@ -26,14 +26,16 @@ void LessonPlan::Begin(GameplayMap& board, const GameplaySetting& setting) {
     _tutorial->PlayHintBinocular2();
 }
 
-void LessonPlan::BeginDailyLesson() const {
+void LessonPlan::BeginDailyLesson() {
     TutorialDailyClickFirstItem& lesson = *_tutorial->tutorialDailyClickFirstItem;
-    const StickerPiece* tutorialPiece = myMap->GetNextPiece().second;
+    StickerPiece* tutorialPiece = myMap->GetNextPiece().second;
     if (!lesson.CheckComplete() || !tutorialPiece) return;
 
     myMap->OnClickFindPiece();
     lesson.SetPointerTo(*tutorialPiece->Transform().Parent(), tutorialPiece->Transform().Position());
     lesson.Show();
+    dailyTarget = tutorialPiece;
+    tutorialPiece->KeepInView(*lesson.pointerReach);
 }
 
 void LessonPlan::PlayNextTutorialDragSticker() {
@@ -55,7 +57,7 @@ void LessonPlan::GuideNextDrag() {
         if (!slot || slot->IsSubSticker()) return;
         // The player may have panned the slot away before the hand sets off, or between its drags.
         const auto reveal = [this, target = Engine::Ref(slot)] {
-            if (myMap && target) myMap->BringIntoView(target->RectTransform());
+            if (myMap && target) myMap->BringIntoView(*target);
         };
         _tutorial->StartPointer(piece->Transform(), slot->Transform(), _setting->delayTimeHint, {this, reveal});
     });
@@ -104,6 +106,7 @@ void LessonPlan::GiveToolLesson() {
 void LessonPlan::OnPieceFound() const {
     _tutorial->tutorialDailyClickFirstItem->SetComplete();
     _tutorial->tutorialDailyClickFirstItem->Hide();
+    if (dailyTarget) dailyTarget->StopKeepingInView();
 }
 
 void LessonPlan::OnCompassPressed() const {

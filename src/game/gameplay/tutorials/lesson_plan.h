@@ -22,7 +22,7 @@ public:
     void OnPictureCompleted();
 
 private:
-    void BeginDailyLesson() const;
+    void BeginDailyLesson();
     void PlayNextTutorialDragSticker();
     void GuideNextDrag();
     void StopGuiding() const;
@@ -35,6 +35,8 @@ private:
     bool hasTutorialDragSticker = false;
     int countTutorialDrag = 0;
     Engine::Tween nextDrag;
+    /// What the daily lesson points at.
+    Engine::Ref<StickerPiece> dailyTarget;
 };
 
 /// The lessons stand on the HUD's tool buttons.

@@ -15,6 +15,9 @@ using Engine::Vec2;
 constexpr float kFadeSeconds = 0.3F;
 constexpr Vec2 kHandSize{190, 190};
 constexpr Vec2 kFingertip{0.42F, 0.94F};
+constexpr float kTapRingSize = 150;
+/// How far a tapping fingertip goes down and back.
+constexpr float kTapDepth = 44;
 
 /// Keeps its object over another, whatever the screen's shape.
 class Follower : public Engine::Component {
@@ -35,16 +38,25 @@ Engine::Image& Hand(SceneObject& parent) {
 Engine::Animator& TappingHand(SceneObject& parent, float degrees, float gap) {
     SceneObject& root = Ui::Group(parent, "TappingHand", At::Centre(0, 0));
     root.Transform().SetLocalRotation(degrees);
-    Engine::Image& ring = Ui::Icon(root, "ring", At::Centre(0, 0, {150, 150}), Theme::kProgress);
+    Engine::Image& ring = Ui::Icon(root, "ring", At::Centre(0, 0, Vec2(kTapRingSize)), Theme::kProgress);
     Engine::Transform& hand = Hand(root).Transform();
 
     auto& animator = root.Add<Engine::Animator>();
     animator.states[TutorialChild::kPlay] = {
-        .tracks = {Track::Y(hand, {{0, -gap}, {0.5F, -gap - 44}, {1, -gap}}), Track::Alpha(ring, {{0, 1}, {1, 0}}),
-                   Track::Scale(ring.Transform(), {{0, 1}, {1, 2}})},
+        .tracks = {Track::Y(hand, {{0, -gap}, {0.5F, -gap - kTapDepth}, {1, -gap}}),
+                   Track::Alpha(ring, {{0, 1}, {1, 0}}), Track::Scale(ring.Transform(), {{0, 1}, {1, 2}})},
         .loop = true};
     animator.Play(TutorialChild::kPlay);
     return animator;
+}
+
+/// All that a `TappingHand` with this gap covers, in its own space. Its ring fades as it spreads past this.
+const Engine::RectTransform& AddReach(SceneObject& tappingHand, float gap) {
+    const Vec2 handMin = -kFingertip * kHandSize, handMax = (Vec2(1) - kFingertip) * kHandSize;
+    const Vec2 min = glm::min(handMin - Vec2{0, gap + kTapDepth}, Vec2(-kTapRingSize / 2));
+    const Vec2 max = glm::max(handMax - Vec2{0, gap}, Vec2(kTapRingSize / 2));
+    const Vec2 centre = (min + max) / 2.0F;
+    return Ui::Group(tappingHand, "Reach", At::Centre(centre.x, centre.y, max - min)).RectTransform();
 }
 
 /// The lesson starts hidden.
@@ -90,7 +102,10 @@ TutorialClickBinocular2& BuildGlassHint(SceneObject& glassButton) {
 
 TutorialDailyClickFirstItem& BuildDailyLesson(SceneObject& root) {
     auto& lesson = root.Add<TutorialDailyClickFirstItem>();
-    lesson.myPointer = TappingHand(root, 15, 24).Transform();
+    constexpr float kGap = 24;
+    SceneObject& pointer = TappingHand(root, 15, kGap).Owner();
+    lesson.myPointer = pointer.Transform();
+    lesson.pointerReach = AddReach(pointer, kGap);
 
     const At aboveTray = At::Bottom(0, Theme::kFooterHeight + Theme::kTrayRise + 84, {940, 110});
     SceneObject& card = Ui::Card(Ui::SafeArea(root), "Card", aboveTray, {Theme::kPaper});

@@ -66,6 +66,8 @@ private:
 class TutorialDailyClickFirstItem : public TutorialChild {
 public:
     Engine::Ref<Engine::Transform> myPointer;
+    /// All that the pointer covers as it taps, but for its fading ring.
+    Engine::Ref<const Engine::RectTransform> pointerReach;
     Engine::Ref<Engine::SceneObject> sentence;
 
     /// The pointer moves with `parent` from now on.
