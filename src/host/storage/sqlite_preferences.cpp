@@ -94,6 +94,22 @@ void StreamText(TextHandle& text, std::size_t length, const std::filesystem::pat
 
 }  // namespace
 
+struct SqlitePreferences::Writers {
+    struct Table {
+        Table(sqlite3* database, const char* table)
+            : store(database,
+                    fmt::format("INSERT OR REPLACE INTO {}(key, value, serial, checksum) VALUES(?, ?, ?, ?)", table)),
+              remove(database, fmt::format("DELETE FROM {} WHERE key = ?", table)) {}
+
+        Statement store;
+        Statement remove;
+    };
+
+    explicit Writers(sqlite3* database) : tables{{database, kTables[0]}, {database, kTables[1]}} {}
+
+    Table tables[2];
+};
+
 SqlitePreferences::SqlitePreferences(const std::filesystem::path& dataFolder)
     : lock(dataFolder), file(std::filesystem::absolute(dataFolder) / "prefs.db"), database(nullptr, sqlite3_close) {
     try {
@@ -107,7 +123,10 @@ SqlitePreferences::SqlitePreferences(const std::filesystem::path& dataFolder)
     }
 }
 
+SqlitePreferences::~SqlitePreferences() = default;
+
 void SqlitePreferences::Open() {
+    writers.reset();
     sqlite3* opened = nullptr;
     const int result = sqlite3_open(file.c_str(), &opened);
     database.reset(opened);
@@ -264,6 +283,7 @@ void SqlitePreferences::MendRows() {
 }
 
 void SqlitePreferences::MoveDamagedFileAside(std::size_t readableRows) {
+    writers.reset();
     database.reset();
     const std::filesystem::path aside = Engine::Files::MoveAside(file);
     for (const char* ending : {"-wal", "-shm"}) {
@@ -285,26 +305,16 @@ Engine::PreferenceStore::Values SqlitePreferences::Load() {
 }
 
 void SqlitePreferences::Commit(const Changes& changes) {
-    /// Writes the rows of one table.
-    struct Writer {
-        Writer(sqlite3* database, const char* table)
-            : store(database,
-                    fmt::format("INSERT OR REPLACE INTO {}(key, value, serial, checksum) VALUES(?, ?, ?, ?)", table)),
-              remove(database, fmt::format("DELETE FROM {} WHERE key = ?", table)) {}
-
-        Statement store;
-        Statement remove;
-    };
+    if (!writers) writers = std::make_unique<Writers>(database.get());
     InTransaction(database.get(), [&] {
-        Writer writers[] = {{database.get(), kTables[0]}, {database.get(), kTables[1]}};
         for (const auto& [key, value] : changes) {
             if (!value) {
-                for (Writer& writer : writers) writer.remove.Run(key);
+                for (auto& [store, remove] : writers->tables) remove.Run(key);
                 continue;
             }
             const StoredCell cell = ToCell(*value);
             const std::int64_t checksum = Checksum(key, cell, serial);
-            for (Writer& writer : writers) writer.store.Run(key, cell, serial, checksum);
+            for (auto& [store, remove] : writers->tables) store.Run(key, cell, serial, checksum);
         }
     });
     ++serial;

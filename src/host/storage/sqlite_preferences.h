@@ -19,11 +19,14 @@ public:
     /// sound file is mended first: a damaged row is read from its copy, and a value too long to be ours is moved into a
     /// file beside the store. Any other trouble throws and leaves the file as it is.
     explicit SqlitePreferences(const std::filesystem::path& dataFolder);
+    ~SqlitePreferences() override;
 
     Values Load() override;
     void Commit(const Changes& changes) override;
 
 private:
+    struct Writers;
+
     void Open();
     void CreateTables();
     void MoveLongValuesAside();
@@ -33,6 +36,8 @@ private:
     FolderLock lock;
     std::filesystem::path file;
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> database;
+    /// Prepared once, since preparing costs more than writing the row.
+    std::unique_ptr<Writers> writers;
     /// Of the next commit: one more than any that the file holds, so the latest of two sound rows can be told.
     std::int64_t serial = 1;
 };
