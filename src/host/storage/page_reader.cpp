@@ -134,8 +134,8 @@ struct Layout {
 
 /// The layout the file's header gives when it describes this very file: a page size that is a power of two, and as
 /// many whole pages as the header counts (when its counter vouches for the count). Otherwise every page size, the
-/// header's first, since a file cut short is not a whole number of any. The reserved bytes, which our files never use,
-/// are tried as the header gives them and as none.
+/// header's first, whether the file is a whole number of such pages or not, since it may have been cut short. The
+/// reserved bytes, which our files never use, are tried as the header gives them and as none.
 std::vector<Layout> LayoutsToTry(const RawFile& file) {
     std::array<std::uint8_t, kFileHeaderBytes> header{};
     const bool headerRead = file.Read(0, header);
@@ -212,7 +212,8 @@ private:
     }
 
     /// The cell at `at` of the leaf in `page`. No byte of a sound page belongs to two cells, so a cell that shares
-    /// one with a cell read before it is damage; this also reads a cell once however many pointers name it.
+    /// one with a cell read before it is damage. That also reads a cell once however many pointers name it, so a
+    /// damaged pointer array can't multiply a long record.
     std::optional<LeafRecord> ReadCell(std::uint32_t number, std::size_t at) {
         std::size_t end = at;
         const std::optional<std::uint64_t> payloadBytes = Varint(page, end);
@@ -269,7 +270,8 @@ private:
 std::vector<LeafRecord> ReadLeafRecords(const std::filesystem::path& file, std::size_t longestPayload) {
     const RawFile raw(file);
     std::vector<LeafRecord> best;
-    // The layout that reads the most records is the file's: in any other, a page's cells lie outside it.
+    // The file's own layout reads the most: with smaller pages a leaf's cells lie past its end, with larger ones
+    // every other leaf is missed, and with other reserved bytes a long record's overflow is cut in the wrong places.
     for (const Layout layout : LayoutsToTry(raw)) {
         std::vector<LeafRecord> records = LeafScan(raw, layout, longestPayload).Records();
         if (records.size() > best.size()) best = std::move(records);
