@@ -179,9 +179,11 @@ TEST_F(DamagedRowTest, OneDamagedByteOfADocumentsRowCostsNothing) {
         Files::Write(file, soundFile);
         Query("UPDATE prefs SET key = ?, value = ? WHERE key = ?", {damagedKey, damagedText, key});
 
+        // A damaged key leaves its value whole under the key it should have, where a damaged value is kept.
         Values expected = sound;
-        expected.emplace(damagedKey + ".damaged", damagedText);
-        const std::string logged = "the damaged value is kept under " + damagedKey + ".damaged";
+        if (!inKey) expected.emplace(key + ".damaged", damagedText);
+        const std::string logged = inKey ? "The key of a row was damaged into " + damagedKey
+                                         : "the damaged value is kept under " + key + ".damaged";
         const int earlier = log.Count(logged);
         EXPECT_TRUE(Open().Load() == expected);
         EXPECT_EQ(log.Count(logged), earlier + 1);
@@ -204,7 +206,10 @@ TEST_F(DamagedRowTest, ARowIsReadFromWhicheverOfItsCopiesHolds) {
          "its copy holds the same value", 0},
         {"both damaged",
          "UPDATE prefs SET value = '[]' WHERE key = ?1; UPDATE prefs_copy SET value = '{}' WHERE key = ?1", "[]",
-         "and so is its copy", 1},
+         "its copy is damaged or lost", 1},
+        {"the row damaged and its copy lost",
+         "UPDATE prefs SET value = '[]' WHERE key = ?1; DELETE FROM prefs_copy WHERE key = ?1", "[]",
+         "its copy is damaged or lost", 1},
     };
     for (const auto& [damage, sql, read, logged, errors] : cases) {
         SCOPED_TRACE(damage);

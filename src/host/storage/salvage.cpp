@@ -151,12 +151,15 @@ std::int64_t SerialOf(const StoredRow& row) {
 }
 
 /// For each key: of the rows whose checksum holds, the one of the latest commit; else a row without a checksum that
-/// SQLite read; else the rows without one that the page reader found, if they all agree.
+/// SQLite read; else the rows without one that the page reader found, if they all agree; else a damaged row that
+/// SQLite read, as it is, for the layers above to salvage what they can of it. A damaged record of the page reader
+/// may be no row at all, but a damaged page read as a leaf.
 Engine::PreferenceStore::Changes BestRows(const std::vector<StoredRow>& read, const std::vector<StoredRow>& found) {
     struct Best {
         const StoredRow* sealed = nullptr;
         const StoredRow* read = nullptr;
         std::vector<const StoredRow*> found;
+        const StoredRow* damaged = nullptr;
     };
     std::map<std::string, Best> best;
     for (const auto* rows : {&read, &found}) {
@@ -166,6 +169,7 @@ Engine::PreferenceStore::Changes BestRows(const std::vector<StoredRow>& read, co
             if (seal == Seal::Holds && (!entry.sealed || SerialOf(row) > SerialOf(*entry.sealed))) entry.sealed = &row;
             if (seal == Seal::Missing && rows == &read && !entry.read) entry.read = &row;
             if (seal == Seal::Missing && rows == &found) entry.found.push_back(&row);
+            if (seal == Seal::Broken && rows == &read && !entry.damaged) entry.damaged = &row;
         }
     }
     Engine::PreferenceStore::Changes rows;
@@ -176,7 +180,7 @@ Engine::PreferenceStore::Changes BestRows(const std::vector<StoredRow>& read, co
         const StoredRow* chosen = entry.sealed ? entry.sealed
                                   : entry.read ? entry.read
                                   : agree      ? entry.found.front()
-                                               : nullptr;
+                                               : entry.damaged;
         if (chosen) rows.emplace(key, ToValue(chosen->value));
     }
     return rows;

@@ -67,6 +67,16 @@ Rows ReadRows(sqlite3* database, const char* table) {
     return rows;
 }
 
+/// Whether the damaged row is one whose key was damaged: a sound copy whose row is gone has another key of the same
+/// length and the same value. Every row of ours has its copy under the same key.
+bool HasLostRow(const StoredRow& damaged, const Rows& rows, const Rows& copies) {
+    return std::ranges::any_of(copies, [&](const auto& entry) {
+        const StoredRow& copy = entry.second;
+        return !rows.contains(copy.key) && copy.key.size() == damaged.key.size() && copy.value == damaged.value &&
+               SealOf(copy) == Seal::Holds;
+    });
+}
+
 /// Letters, digits and a few marks of the key, no more than fit in a file's name: whatever the key holds, the file
 /// stays in its folder.
 std::string SafeName(const std::string& key) {
@@ -250,14 +260,13 @@ void SqlitePreferences::MendRows() {
                     } else {
                         damaged.push_back({key, ToValue(row.value), "is damaged, and is read from its copy"});
                     }
-                } else if (copy == copies.end()) {
-                    // Every row of ours has its copy under the same key, so this is a row whose key was damaged. Its
-                    // copy, under the key that it should have, comes back below.
+                } else if (copy == copies.end() && HasLostRow(row, rows, copies)) {
+                    // Its copy, under the key that it should have, comes back below.
+                    Engine::Log::Warning("[Prefs] The key of a row was damaged into {}, and the row is dropped", key);
                     changes[key] = std::nullopt;
-                    damaged.push_back(
-                        {key, ToValue(row.value), "is a damaged row without a copy, so its key is damaged"});
                 } else {
-                    Engine::Log::Error("[Prefs] {} is damaged, and so is its copy: it is read as it is", key);
+                    Engine::Log::Error("[Prefs] {} is damaged, and its copy is damaged or lost: it is read as it is",
+                                       key);
                 }
                 break;
         }

@@ -5,48 +5,43 @@
 #include <cmath>
 #include <string_view>
 
+#include "engine/core/checksum.h"
+
 namespace Host {
 namespace {
 
-constexpr std::array<std::uint32_t, 256> kCrcTable = [] {
-    std::array<std::uint32_t, 256> table{};
-    for (std::uint32_t byte = 0; byte < table.size(); ++byte) {
-        std::uint32_t crc = byte;
-        for (int bit = 0; bit < 8; ++bit) crc = (crc >> 1) ^ ((crc & 1) != 0 ? 0xEDB88320U : 0);
-        table[byte] = crc;
-    }
-    return table;
-}();
-
-class Crc32 {
+/// Adds to a CRC-32 that runs over the parts of a row one after another.
+class RowSum {
 public:
-    void Add(unsigned char byte) { crc = kCrcTable[(crc ^ byte) & 0xFF] ^ (crc >> 8); }
-
-    void Add(std::string_view bytes) {
-        for (const char byte : bytes) Add(static_cast<unsigned char>(byte));
-    }
+    void Add(std::string_view bytes) { crc = Engine::Crc32(bytes, crc); }
+    void Add(unsigned char byte) { Add(std::string_view(reinterpret_cast<const char*>(&byte), 1)); }
 
     /// Eight bytes, the lowest first, so that the sum is alike on every machine.
     void Add(std::uint64_t number) {
-        for (int byte = 0; byte < 8; ++byte, number >>= 8) Add(static_cast<unsigned char>(number & 0xFF));
+        std::array<char, 8> bytes{};
+        for (char& byte : bytes) {
+            byte = static_cast<char>(number & 0xFF);
+            number >>= 8;
+        }
+        Add(std::string_view(bytes.data(), bytes.size()));
     }
 
-    std::uint32_t Sum() const { return ~crc; }
+    std::uint32_t Sum() const { return crc; }
 
 private:
-    std::uint32_t crc = 0xFFFFFFFF;
+    std::uint32_t crc = 0;
 };
 
 }  // namespace
 
 std::int64_t Checksum(const std::string& key, const StoredCell& value, std::int64_t serial) {
-    Crc32 crc;
+    RowSum crc;
     // The key's length comes first, so that no key and value run into each other.
     crc.Add(std::uint64_t{key.size()});
     crc.Add(key);
     crc.Add(static_cast<unsigned char>(value.index()));
     struct Bytes {
-        Crc32& crc;
+        RowSum& crc;
         void operator()(std::monostate) const {}
         void operator()(std::int64_t number) const { crc.Add(static_cast<std::uint64_t>(number)); }
         void operator()(double number) const { crc.Add(std::bit_cast<std::uint64_t>(number)); }
