@@ -1,5 +1,6 @@
 #include "soak/soak.h"
 
+#include <malloc.h>
 #include <sys/resource.h>
 
 #include <algorithm>
@@ -51,6 +52,11 @@ double HeldMegabytes() {
         if (line.starts_with("RssAnon:")) return std::stod(line.substr(line.find_first_of("0123456789"))) / (1 << 10);
     }
     throw std::runtime_error("The system does not say how much memory the process holds");
+}
+
+double AllocatedMegabytes() {
+    const struct mallinfo2 heap = mallinfo2();
+    return static_cast<double>(heap.uordblks + heap.hblkhd) / (1 << 20);
 }
 
 double PeakResidentMegabytes() {
