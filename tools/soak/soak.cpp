@@ -11,6 +11,11 @@
 #include "game/shell/scenes/scene_loader.h"
 #include "host/memory.h"
 
+#ifdef __SANITIZE_ADDRESS__
+// The sanitizer's own heap, which takes the place of the system's.
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+#endif
+
 namespace Soak {
 
 ExceptionWatch::ExceptionWatch() {
@@ -55,8 +60,13 @@ double HeldMegabytes() {
 }
 
 double AllocatedMegabytes() {
+#ifdef __SANITIZE_ADDRESS__
+    const std::size_t bytes = __sanitizer_get_current_allocated_bytes();
+#else
     const struct mallinfo2 heap = mallinfo2();
-    return static_cast<double>(heap.uordblks + heap.hblkhd) / (1 << 20);
+    const std::size_t bytes = heap.uordblks + heap.hblkhd;
+#endif
+    return static_cast<double>(bytes) / (1 << 20);
 }
 
 double PeakResidentMegabytes() {
