@@ -1,9 +1,15 @@
 #include "host/storage/sqlite_preferences.h"
+#include "host/storage/salvage.h"
+#include "host/storage/stored_row.h"
+
+#include <ranges>
+#include <set>
 
 #include <gmock/gmock.h>
 #include <sqlite3.h>
 
 #include "engine/core/files.h"
+#include "engine/core/strings.h"
 #include "support/log_capture.h"
 #include "support/temp_folder.h"
 
@@ -11,6 +17,7 @@ namespace Host {
 namespace {
 
 namespace Files = Engine::Files;
+using Value = Engine::PreferenceStore::Value;
 using Values = Engine::PreferenceStore::Values;
 using namespace std::string_literals;
 
@@ -23,6 +30,28 @@ protected:
         sqlite3_open(file.c_str(), &database);
         EXPECT_EQ(sqlite3_exec(database, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sql;
         sqlite3_close(database);
+    }
+
+    /// One statement on the file, with these texts for its question marks: the first column of each row it gives.
+    std::vector<std::string> Query(const std::string& sql, std::initializer_list<std::string> texts = {}) const {
+        sqlite3* database = nullptr;
+        sqlite3_open(file.c_str(), &database);
+        sqlite3_stmt* statement = nullptr;
+        EXPECT_EQ(sqlite3_prepare_v2(database, sql.c_str(), -1, &statement, nullptr), SQLITE_OK) << sql;
+        int index = 0;
+        for (const std::string& text : texts) {
+            sqlite3_bind_text(statement, ++index, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
+        }
+        std::vector<std::string> rows;
+        int result = SQLITE_ROW;
+        while ((result = sqlite3_step(statement)) == SQLITE_ROW) {
+            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+            rows.emplace_back(text ? std::string(text, sqlite3_column_bytes(statement, 0)) : "NULL");
+        }
+        EXPECT_EQ(result, SQLITE_DONE) << sql << ": " << sqlite3_errmsg(database);
+        sqlite3_finalize(statement);
+        sqlite3_close(database);
+        return rows;
     }
 
     Testing::LogCapture log;
@@ -48,16 +77,23 @@ TEST_F(SqlitePreferencesTest, KeepsValuesWithTheirTypes) {
 }
 
 TEST_F(SqlitePreferencesTest, ACommitThatFailsHalfWayStoresNothingAndCanBeRepeated) {
-    SqlitePreferences store = Open();
-    store.Commit({{"medals", 100}});
-    RunSql(
-        "CREATE TRIGGER refuse BEFORE INSERT ON prefs WHEN new.key = 'unlocked' BEGIN SELECT RAISE(FAIL, 'no'); END");
-    EXPECT_THROW(store.Commit({{"medals", 0}, {"unlocked", 1}}), std::runtime_error);
-    EXPECT_EQ(store.Load(), (Values{{"medals", 100}}));
+    for (const char* table : {"prefs", "prefs_copy"}) {
+        SCOPED_TRACE(table);
+        std::filesystem::remove(file);
+        SqlitePreferences store = Open();
+        store.Commit({{"medals", 100}});
+        RunSql(fmt::format("CREATE TRIGGER refuse BEFORE INSERT ON {} WHEN new.key = 'unlocked' "
+                           "BEGIN SELECT RAISE(FAIL, 'no'); END",
+                           table)
+                   .c_str());
+        EXPECT_THROW(store.Commit({{"medals", 0}, {"unlocked", 1}}), std::runtime_error);
+        EXPECT_EQ(store.Load(), (Values{{"medals", 100}}));
+        EXPECT_EQ(Query("SELECT value FROM prefs_copy"), (std::vector<std::string>{"100"}));
 
-    RunSql("DROP TRIGGER refuse");
-    store.Commit({{"medals", 0}, {"unlocked", 1}});
-    EXPECT_EQ(store.Load(), (Values{{"medals", 0}, {"unlocked", 1}}));
+        RunSql("DROP TRIGGER refuse");
+        store.Commit({{"medals", 0}, {"unlocked", 1}});
+        EXPECT_EQ(store.Load(), (Values{{"medals", 0}, {"unlocked", 1}}));
+    }
 }
 
 TEST_F(SqlitePreferencesTest, ACommitSurvivesAKilledProcess) {
@@ -70,101 +106,284 @@ TEST_F(SqlitePreferencesTest, ACommitSurvivesAKilledProcess) {
     EXPECT_EQ(Open().Load(), (Values{{"medals", 5}}));
 }
 
+TEST_F(SqlitePreferencesTest, AFileFromBeforeTheCopiesReadsAsItDidAndGainsThem) {
+    RunSql(R"(PRAGMA journal_mode=WAL;
+        CREATE TABLE prefs(key TEXT PRIMARY KEY, value);
+        INSERT INTO prefs VALUES('int', -7), ('float', 0.1), ('wide', 4294967296), ('null', NULL), ('text', 'é'),
+            ('empty', ''), ('zero', CAST(X'610062' AS TEXT)), ('blob', X'6869');
+        DELETE FROM prefs WHERE key = 'int';
+        INSERT INTO prefs VALUES('int', -7);)");
+    const Values before{{"int", -7},
+                        {"float", 0.1F},
+                        {"wide", std::int64_t{1} << 32},
+                        {"null", std::monostate{}},
+                        {"text", "é"},
+                        {"empty", ""},
+                        {"zero", "a\0b"s},
+                        {"blob", "hi"}};
+    EXPECT_EQ(Open().Load(), before);
+
+    EXPECT_EQ(Query("SELECT count(*) FROM prefs WHERE serial IS NULL OR checksum IS NULL"),
+              (std::vector<std::string>{"0"}));
+    EXPECT_EQ(Query("SELECT count(*) FROM prefs_copy"), (std::vector<std::string>{"8"}));
+    EXPECT_EQ(Query("SELECT key FROM (SELECT key, value, serial, checksum FROM prefs "
+                    "EXCEPT SELECT key, value, serial, checksum FROM prefs_copy)"),
+              std::vector<std::string>{});
+    EXPECT_EQ(Open().Load(), before);
+    EXPECT_EQ(log.Count("[Prefs]"), 0);
+}
+
+/// A level document as a played save holds it, among the rows of a played save.
+class DamagedRowTest : public SqlitePreferencesTest {
+protected:
+    DamagedRowTest() {
+        std::string levels;
+        for (int level = 0; level < 5; ++level) {
+            std::string stickers;
+            for (int sticker = 0; sticker < 4 + 5 * level; ++sticker) stickers += fmt::format(",{}", sticker);
+            levels += fmt::format(R"(,{{"s":{},"css":[{}],"an":0}})", level < 3 ? 2 : 1, stickers.substr(1));
+        }
+        sound = {{"HAS_LOCAL_DATA_KEY", 1},
+                 {"PIPELINE_LOCAL_SAVE_VERSION_KEY", 1000026},
+                 {"ItemInventorySaveData", R"({"items":[{"id":1,"amount":80},{"id":2,"amount":3}]})"},
+                 {kDocument, R"({"nls":[)" + levels.substr(1) + "]}"}};
+        Open().Commit({sound.begin(), sound.end()});
+        soundFile = Files::Read(file);
+    }
+
+    static constexpr auto kDocument = "NormalModeSaveData";
+    Values sound;
+    std::string soundFile;
+};
+
+TEST_F(DamagedRowTest, OneDamagedByteOfADocumentsRowCostsNothing) {
+    const std::string key = kDocument;
+    const std::string text = std::get<std::string>(sound.at(key));
+    for (std::size_t at = 0; at < key.size() + text.size(); ++at) {
+        const auto flip = [&at](std::string damaged, std::size_t offset) {
+            damaged[at - offset] ^= static_cast<char>(1 << (at % 8));
+            return damaged;
+        };
+        const bool inKey = at < key.size();
+        const std::string damagedKey = inKey ? flip(key, 0) : key;
+        const std::string damagedText = inKey ? text : flip(text, key.size());
+        SCOPED_TRACE(inKey ? "key " + damagedKey : "text " + damagedText);
+        Files::Write(file, soundFile);
+        Query("UPDATE prefs SET key = ?, value = ? WHERE key = ?", {damagedKey, damagedText, key});
+
+        Values expected = sound;
+        expected.emplace(damagedKey + ".damaged", damagedText);
+        const std::string logged = "the damaged value is kept under " + damagedKey + ".damaged";
+        const int earlier = log.Count(logged);
+        EXPECT_TRUE(Open().Load() == expected);
+        EXPECT_EQ(log.Count(logged), earlier + 1);
+    }
+}
+
+TEST_F(DamagedRowTest, ARowIsReadFromWhicheverOfItsCopiesHolds) {
+    const std::string key = kDocument;
+    struct Case {
+        const char* damage;
+        std::string sql;
+        std::optional<Value> read;
+        std::string logged;
+    };
+    const Case cases[] = {
+        {"the copy damaged", "UPDATE prefs_copy SET value = '{}' WHERE key = ?", sound.at(key), "The copy of"},
+        {"the row lost", "DELETE FROM prefs WHERE key = ?", sound.at(key), "The row of"},
+        {"the row's checksum damaged", "UPDATE prefs SET checksum = checksum + 1 WHERE key = ?", sound.at(key),
+         "its copy holds the same value"},
+        {"both damaged",
+         "UPDATE prefs SET value = '[]' WHERE key = ?1; UPDATE prefs_copy SET value = '{}' WHERE key = ?1", "[]",
+         "and so is its copy"},
+    };
+    for (const auto& [damage, sql, read, logged] : cases) {
+        SCOPED_TRACE(damage);
+        Files::Write(file, soundFile);
+        for (const std::string_view statement : Engine::Strings::Split(sql, ";")) Query(std::string(statement), {key});
+        Values expected = sound;
+        expected.insert_or_assign(key, *read);
+        EXPECT_EQ(Open().Load(), expected);
+        EXPECT_EQ(log.Count(logged), 1);
+        EXPECT_EQ(log.TakeErrors(), std::string_view(damage) == "both damaged" ? 1 : 0);
+        // Mended, the file has nothing more to say.
+        EXPECT_EQ(Open().Load(), expected);
+        EXPECT_EQ(log.Count(logged), 1);
+        log.TakeErrors();
+    }
+}
+
+TEST_F(DamagedRowTest, AValueTooLongToBeOursIsKeptInAFileBesideTheStoreAndNeverLoaded) {
+    const std::string longText = std::string(kLongestValue, '#') + "!";
+    struct Case {
+        std::string key;
+        std::vector<const char*> tables;
+    };
+    const Case cases[] = {
+        {"Engine.DeviceId", {"prefs", "prefs_copy"}}, {kDocument, {"prefs"}}, {"../../Save/\n*", {"prefs_copy"}}};
+    for (const auto& [key, tables] : cases) {
+        SCOPED_TRACE(key);
+        std::filesystem::remove_all(folder.Path());
+        std::filesystem::create_directory(folder.Path());
+        Values expected = sound;
+        expected.emplace(key, "a short one");
+        Open().Commit({expected.begin(), expected.end()});
+        for (const char* table : tables) {
+            Query(fmt::format("UPDATE {} SET value = ? WHERE key = ?", table), {longText, key});
+        }
+        // The other copy, where there is one, holds.
+        if (tables.size() == 2) expected.erase(key);
+
+        EXPECT_TRUE(Open().Load() == expected);
+        std::vector<std::filesystem::path> kept;
+        for (const auto& entry : std::filesystem::directory_iterator(folder.Path())) {
+            if (entry.path().extension() == ".damaged") kept.push_back(entry.path());
+        }
+        ASSERT_EQ(kept.size(), 1U);
+        EXPECT_TRUE(Files::Read(kept[0]) == longText);
+        EXPECT_TRUE(log.Has(fmt::format("it is kept in {}, and not loaded", kept[0].string())));
+        EXPECT_EQ(Query("SELECT count(*) FROM prefs, prefs_copy WHERE length(prefs.value) > 9999 OR "
+                        "length(prefs_copy.value) > 9999"),
+                  (std::vector<std::string>{"0"}));
+    }
+}
+
 TEST_F(SqlitePreferencesTest, EveryDamagedFileIsKeptAsItWas) {
     RunSql("CREATE TABLE prefs(other)");
     const std::string foreign = Files::Read(file);
     std::filesystem::remove(file);
-    Open().Commit({{"long", std::string(20'000, 'x')}});
-    const std::string sound = Files::Read(file);
+    const Values sound{{"long", std::string(20'000, 'x')}};
+    Open().Commit({sound.begin(), sound.end()});
+    const std::string whole = Files::Read(file);
 
-    const std::pair<std::string, std::string> cases[] = {
-        {"This is no database at all.", ".damaged"},
-        {sound.substr(0, sound.size() / 2), ".damaged.2"},
-        {std::string(sound).replace(4096, 4096, 4096, '\xff'), ".damaged.3"},
-        {foreign, ".damaged.4"}};
-    for (const auto& [content, ending] : cases) {
+    struct Case {
+        std::string content;
+        std::string ending;
+        Values read;
+    };
+    const Case cases[] = {{"This is no database at all.", ".damaged", {}},
+                          {whole.substr(0, whole.size() / 2), ".damaged.2", {}},
+                          // The page of one copy, whose other copy holds.
+                          {std::string(whole).replace(4096, 4096, 4096, '\xff'), ".damaged.3", sound},
+                          {foreign, ".damaged.4", {}}};
+    for (const auto& [content, ending, read] : cases) {
         Files::Write(file, content);
         Files::Write(file.string() + "-wal", "the last moves");
         SqlitePreferences store = Open();
-        EXPECT_EQ(store.Load(), Values{}) << ending;
+        EXPECT_TRUE(store.Load() == read) << ending;
         store.Commit({{"fresh", 1}});
         EXPECT_TRUE(Files::Read(file.string() + ending) == content) << ending;
         EXPECT_EQ(Files::Read(file.string() + ending + "-wal"), "the last moves");
     }
 }
 
-/// A file of many pages: rows of their own leaf pages, and an index of several pages over their long keys.
+/// A file of many pages: rows of their own leaf pages, some long enough to go on in overflow pages, and key indexes
+/// of several pages over their long keys.
 class DamagedPagesTest : public SqlitePreferencesTest {
 protected:
     DamagedPagesTest() {
-        Engine::PreferenceStore::Changes changes;
-        for (int row = 0; row < 60; ++row) {
+        for (int row = 0; row < 70; ++row) {
             const std::string name = fmt::format("{:03}", row);
-            const auto& [key, value] =
-                *rows.emplace("key " + name + std::string(100, 'k'), "row " + name + " " + std::string(600, 'v')).first;
-            changes.emplace(key, value);
+            rows.emplace("key " + name + std::string(100, 'k'),
+                         "row " + name + "|" + std::string(row % 7 == 3 ? 6000 : 600, 'v'));
         }
-        Open().Commit(changes);
+        Open().Commit({rows.begin(), rows.end()});
         sound = Files::Read(file);
         pageSize = (static_cast<unsigned char>(sound[16]) << 8) | static_cast<unsigned char>(sound[17]);
+        for (const char* table : {"prefs", "prefs_copy"}) {
+            for (const std::string& page :
+                 Query("SELECT pageno FROM dbstat WHERE name = ? AND pagetype = 'leaf' ORDER BY path", {table})) {
+                leaves[table].push_back(std::stoul(page));
+            }
+        }
+        for (const std::string& page : Query("SELECT pageno FROM dbstat WHERE name LIKE 'sqlite_autoindex%'")) {
+            indexPages.insert(std::stoul(page));
+        }
     }
 
-    /// Where each page of this b-tree type begins: 0x0A and 0x02 for an index, 0x0D for a table's leaves.
-    std::vector<std::size_t> Pages(std::initializer_list<char> types) const {
-        std::vector<std::size_t> pages;
-        for (std::size_t start = pageSize; start < sound.size(); start += pageSize) {
-            if (std::ranges::find(types, sound[start]) != types.end()) pages.push_back(start);
+    /// The file with the type of each of these pages damaged, so that neither SQLite nor anything else reads them.
+    std::string WithDamagedPages(const std::set<std::size_t>& pages) const {
+        std::string damaged = sound;
+        for (const std::size_t page : pages) damaged[(page - 1) * pageSize] ^= 1;
+        return damaged;
+    }
+
+    /// The rows that begin on a page of either table that is not one of these.
+    Values BeginningOutside(const std::set<std::size_t>& pages) const {
+        Values outside;
+        for (const auto& [key, value] : rows) {
+            const std::string beginning = std::get<std::string>(value).substr(0, 8);
+            for (auto at = sound.find(beginning); at != std::string::npos; at = sound.find(beginning, at + 1)) {
+                if (!pages.contains(at / pageSize + 1)) outside.emplace(key, value);
+            }
         }
-        return pages;
+        return outside;
     }
 
     Values rows;
     std::string sound;
     std::size_t pageSize = 0;
+    std::map<std::string, std::vector<std::size_t>> leaves;
+    std::set<std::size_t> indexPages;
 };
 
-TEST_F(DamagedPagesTest, EveryRowThatStillReadsComesIntoTheNewFile) {
-    std::string flippedIndex = sound;
-    for (const std::size_t page : Pages({'\x0a', '\x02'})) flippedIndex[page] ^= 1;
-    ASSERT_GT(Pages({'\x0a', '\x02'}).size(), 1U) << "an index of one page";
-
-    // A flip in the type of a table page loses that page's rows, and only those.
-    const std::size_t leaf = Pages({'\x0d'}).at(3);
-    std::string flippedLeaf = sound;
-    flippedLeaf[leaf] ^= 1;
-    Values besideLeaf = rows;
-    for (auto row = besideLeaf.begin(); row != besideLeaf.end();) {
-        const std::size_t at = sound.find(std::get<std::string>(row->second));
-        row = at >= leaf && at < leaf + pageSize ? besideLeaf.erase(row) : std::next(row);
-    }
-    ASSERT_LT(besideLeaf.size(), rows.size());
-    ASSERT_GT(besideLeaf.size(), 0U);
-
-    // The cut page reads as if it ended in a zero; its document is then salvaged as any damaged one.
-    Values cut = rows;
-    for (auto& [key, value] : cut) {
-        auto& text = std::get<std::string>(value);
-        if (sound.rfind(text) + text.size() == sound.size()) text.back() = '\0';
-    }
-    ASSERT_NE(cut, rows) << "the last page ends in another row";
-
-    struct Case {
-        std::string content;
-        const Values& expected;
-        std::string aside;
+TEST_F(DamagedPagesTest, EveryRowOnASoundPageComesIntoTheNewFileWhateverPatternTheDamagedPagesMake) {
+    using Pattern = bool (*)(std::size_t leaf, std::size_t leaves);
+    const Pattern first = [](std::size_t leaf, std::size_t) { return leaf == 0; };
+    const Pattern last = [](std::size_t leaf, std::size_t leaves) { return leaf + 1 == leaves; };
+    const Pattern twoRuns = [](std::size_t leaf, std::size_t) {
+        return leaf == 4 || leaf == 5 || leaf == 6 || leaf == 8;
     };
-    const Case cases[] = {{sound.substr(0, sound.size() - 1), cut, ".damaged"},
-                          {flippedIndex, rows, ".damaged.2"},
-                          {flippedLeaf, besideLeaf, ".damaged.3"}};
-    for (const auto& [content, expected, aside] : cases) {
-        SCOPED_TRACE(aside);
-        Files::Write(file, content);
+    const Pattern everyOther = [](std::size_t leaf, std::size_t) { return leaf % 2 == 0; };
+    const Pattern every = [](std::size_t, std::size_t) { return true; };
+    const Pattern none = [](std::size_t, std::size_t) { return false; };
+    struct Case {
+        const char* damage;
+        Pattern main;
+        Pattern copy;
+    };
+    const Case cases[] = {{"the first leaf of each table", first, first},
+                          {"the last leaf of each", last, last},
+                          {"two runs of each with a sound leaf between", twoRuns, twoRuns},
+                          {"every other leaf of each", everyOther, everyOther},
+                          {"every leaf of the main table", every, none}};
+    ASSERT_GT(leaves["prefs"].size(), 6U);
+    ASSERT_GT(indexPages.size(), 2U) << "an index of one page";
+    for (const auto& [damage, main, copy] : cases) {
+        SCOPED_TRACE(damage);
+        std::set<std::size_t> damaged;
+        for (const auto& [table, pattern] : {std::pair{"prefs", main}, std::pair{"prefs_copy", copy}}) {
+            const auto& pages = leaves[table];
+            for (std::size_t leaf = 0; leaf < pages.size(); ++leaf) {
+                if (pattern(leaf, pages.size())) damaged.insert(pages[leaf]);
+            }
+        }
+        const Values expected = BeginningOutside(damaged);
+        ASSERT_FALSE(expected.empty());
+        Files::Write(file, WithDamagedPages(damaged));
+        // SQLite alone finds them too, which it must for a file from before the checksums.
+        std::set<std::string> readable;
+        sqlite3* database = nullptr;
+        sqlite3_open(file.c_str(), &database);
+        for (const char* table : kTables) {
+            for (const StoredRow& row : ReadableRows(database, table)) readable.insert(row.key);
+        }
+        sqlite3_close(database);
+        EXPECT_TRUE(std::ranges::equal(readable, expected | std::views::keys));
         const Values read = Open().Load();
         EXPECT_EQ(read.size(), expected.size());
         EXPECT_TRUE(read == expected);
-        EXPECT_TRUE(Files::Read(file.string() + aside) == content);
-        EXPECT_TRUE(log.Has(fmt::format("with the {} rows that could still be read; the damaged file is kept as {}",
-                                        expected.size(), file.string() + aside)));
+        EXPECT_TRUE(log.Has(fmt::format("with the {} rows that could still be read", expected.size())));
+    }
+}
+
+TEST_F(DamagedPagesTest, DamageOutsideTheRowsCostsNoRow) {
+    // The page cut off reads as if it ended in zeros, which the checksum of its row tells from the sound copy.
+    const std::string cases[] = {sound.substr(0, sound.size() - 1), WithDamagedPages(indexPages)};
+    for (const std::string& content : cases) {
+        Files::Write(file, content);
+        EXPECT_TRUE(Open().Load() == rows);
+        EXPECT_TRUE(log.Has(fmt::format("with the {} rows that could still be read", rows.size())));
     }
 }
 

@@ -1,96 +1,27 @@
 #include "host/storage/sqlite_preferences.h"
 
 #include <algorithm>
-#include <limits>
-#include <stdexcept>
-#include <string>
+#include <fstream>
+#include <map>
+#include <set>
+#include <span>
+#include <vector>
 
-#include <sqlite3.h>
+#include <fmt/format.h>
 
 #include "engine/core/files.h"
 #include "engine/core/log.h"
+#include "engine/core/strings.h"
+#include "host/storage/salvage.h"
+#include "host/storage/sqlite_statement.h"
 
 namespace Host {
 namespace {
 
 using Value = Engine::PreferenceStore::Value;
 using Changes = Engine::PreferenceStore::Changes;
-constexpr std::int64_t kLastRowid = std::numeric_limits<std::int64_t>::max();
-
-struct DamagedFile : std::runtime_error {
-    using runtime_error::runtime_error;
-};
-
-void Check(sqlite3* database, int result) {
-    if (result == SQLITE_OK || result == SQLITE_ROW || result == SQLITE_DONE) return;
-    const std::string message = fmt::format("prefs.db: {}", sqlite3_errmsg(database));
-    // Our statements are fixed, so a plain error means that the table is not ours.
-    if (result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR) throw DamagedFile(message);
-    throw std::runtime_error(message);
-}
-
-class Statement {
-public:
-    Statement(sqlite3* database, const char* sql) : database(database) {
-        Check(database, sqlite3_prepare_v2(database, sql, -1, &statement, nullptr));
-    }
-    ~Statement() { sqlite3_finalize(statement); }
-    Statement(const Statement&) = delete;
-    Statement& operator=(const Statement&) = delete;
-
-    /// With these for its question marks. Texts are not copied.
-    template <class... Values>
-    void Run(const Values&... values) {
-        Restart(values...);
-        NextRow();
-        sqlite3_reset(statement);
-    }
-
-    /// Goes back before the first row, with these for its question marks.
-    template <class... Values>
-    void Restart(const Values&... values) {
-        sqlite3_reset(statement);
-        [[maybe_unused]] int index = 0;
-        (Check(database, Bind(++index, values)), ...);
-    }
-
-    bool NextRow() {
-        const int result = sqlite3_step(statement);
-        Check(database, result);
-        return result == SQLITE_ROW;
-    }
-
-    std::string Text(int column) const {
-        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
-        return text ? std::string(text, sqlite3_column_bytes(statement, column)) : std::string();
-    }
-
-    std::int64_t Integer(int column) const { return sqlite3_column_int64(statement, column); }
-
-    Value Read(int column) const {
-        switch (sqlite3_column_type(statement, column)) {
-            case SQLITE_INTEGER: return Integer(column);
-            case SQLITE_FLOAT: return static_cast<float>(sqlite3_column_double(statement, column));
-            case SQLITE_NULL: return std::monostate{};
-            default: return Text(column);
-        }
-    }
-
-private:
-    int Bind(int index, std::monostate) { return sqlite3_bind_null(statement, index); }
-    int Bind(int index, std::int64_t value) { return sqlite3_bind_int64(statement, index, value); }
-    int Bind(int index, float value) { return sqlite3_bind_double(statement, index, value); }
-    int Bind(int index, const std::string& text) {
-        return sqlite3_bind_text64(statement, index, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8);
-    }
-
-    sqlite3* database;
-    sqlite3_stmt* statement = nullptr;
-};
-
-void Execute(sqlite3* database, const char* sql) {
-    Check(database, sqlite3_exec(database, sql, nullptr, nullptr, nullptr));
-}
+using Rows = std::map<std::string, StoredRow>;
+constexpr std::int64_t kLastSerial = std::int64_t{1} << 62;
 
 void CheckIntegrity(sqlite3* database, const std::filesystem::path& file) {
     Statement check(database, "PRAGMA integrity_check(1)");
@@ -104,71 +35,80 @@ void CheckIntegrity(sqlite3* database, const std::filesystem::path& file) {
     }
 }
 
-constexpr const char* kSelectAll = "SELECT key, value FROM prefs";
-
-/// Copies the rows of a damaged table in the order of their rowids, from this one on. Returns the rowid at which a
-/// page could not be read, or nothing when the table ended.
-std::optional<std::int64_t> CopyRows(Statement& scan, std::int64_t from, Changes& rows) {
-    scan.Restart(from);
+/// All of the work, or none of it and throws.
+template <class Work>
+void InTransaction(sqlite3* database, Work work) {
+    Execute(database, "BEGIN IMMEDIATE");
     try {
-        while (scan.NextRow()) {
-            const std::int64_t rowid = scan.Integer(0);
-            rows.insert_or_assign(scan.Text(1), scan.Read(2));
-            if (rowid == kLastRowid) return std::nullopt;
-            from = std::max(from, rowid + 1);
-        }
-        return std::nullopt;
-    } catch (const DamagedFile&) {
-        return from;
+        work();
+        Execute(database, "COMMIT");
+    } catch (const std::exception&) {
+        sqlite3_exec(database, "ROLLBACK", nullptr, nullptr, nullptr);
+        throw;
     }
 }
 
-bool ScanStartsAt(Statement& scan, std::int64_t from) {
-    scan.Restart(from);
-    try {
-        scan.NextRow();
-        return true;
-    } catch (const DamagedFile&) {
-        return false;
-    }
+/// Gives the pages that deleted rows leave behind back to the disk, so that the file holds no page of a row that is
+/// gone: one written before deleted rows were cleared would otherwise be there for the salvage to find.
+void Compact(sqlite3* database) {
+    const bool freePages = [database] {
+        Statement count(database, "PRAGMA freelist_count");
+        return count.NextRow() && count.Integer(0) > 0;
+    }();
+    if (freePages) Execute(database, "VACUUM");
 }
 
-/// The first rowid after a damaged one from which a scan can start again. Steps that double find a rowid past the
-/// damage; halving them finds where the damage ends, so that no readable row between is skipped.
-std::optional<std::int64_t> PastDamage(Statement& scan, std::int64_t damaged) {
-    std::int64_t unreadable = damaged;
-    std::int64_t readable = 0;
-    for (std::int64_t step = 1;; step *= 2) {
-        if (damaged > kLastRowid - step) return std::nullopt;
-        readable = damaged + step;
-        if (ScanStartsAt(scan, readable)) break;
-        unreadable = readable;
-        if (step > kLastRowid / 2) return std::nullopt;
-    }
-    while (readable - unreadable > 1) {
-        const std::int64_t middle = unreadable + (readable - unreadable) / 2;
-        (ScanStartsAt(scan, middle) ? readable : unreadable) = middle;
-    }
-    return readable;
-}
-
-/// Every row of a damaged file that can still be read.
-Changes ReadableRows(sqlite3* database) {
-    Changes rows;
-    try {
-        Statement scan(database, "SELECT rowid, key, value FROM prefs WHERE rowid >= ? ORDER BY rowid");
-        std::optional<std::int64_t> from = std::numeric_limits<std::int64_t>::min();
-        while (from) {
-            from = CopyRows(scan, *from, rows);
-            if (from) from = PastDamage(scan, *from);
-        }
-    } catch (const DamagedFile&) {
-        // No table that reads as ours: nothing to copy.
+Rows ReadRows(sqlite3* database, const char* table) {
+    Rows rows;
+    for (Statement scan(database, fmt::format("SELECT key, value, serial, checksum FROM {}", table)); scan.NextRow();) {
+        StoredRow row{.key = scan.Text(0), .value = scan.Cell(1), .serial = scan.Cell(2), .checksum = scan.Cell(3)};
+        rows.emplace(row.key, std::move(row));
     }
     return rows;
 }
 
+/// Letters, digits and a few marks of the key, no more than fit in a file's name: whatever the key holds, the file
+/// stays in its folder.
+std::string SafeName(const std::string& key) {
+    std::string name = key.substr(0, 64);
+    for (char& mark : name) {
+        const bool safe = (mark >= 'a' && mark <= 'z') || (mark >= 'A' && mark <= 'Z') ||
+                          (mark >= '0' && mark <= '9') || mark == '.' || mark == '-' || mark == '_';
+        if (!safe) mark = '_';
+    }
+    return name;
+}
+
+/// Copies a text into a file of its own a piece at a time, so that it never is in memory whole.
+void StreamText(TextHandle& text, std::size_t length, const std::filesystem::path& into) {
+    std::ofstream stream(into, std::ios::binary);
+    std::vector<char> piece(std::size_t{64} << 10);
+    for (std::size_t offset = 0; offset < length && stream; offset += piece.size()) {
+        const std::span<char> part(piece.data(), std::min(piece.size(), length - offset));
+        text.Read(offset, part);
+        stream.write(part.data(), std::ssize(part));
+    }
+    stream.close();
+    if (!stream) throw std::runtime_error("Can't write " + into.string());
+}
+
 }  // namespace
+
+struct SqlitePreferences::Writers {
+    struct Table {
+        Table(sqlite3* database, const char* table)
+            : store(database,
+                    fmt::format("INSERT OR REPLACE INTO {}(key, value, serial, checksum) VALUES(?, ?, ?, ?)", table)),
+              remove(database, fmt::format("DELETE FROM {} WHERE key = ?", table)) {}
+
+        Statement store;
+        Statement remove;
+    };
+
+    explicit Writers(sqlite3* database) : tables{{database, kTables[0]}, {database, kTables[1]}} {}
+
+    Table tables[2];
+};
 
 SqlitePreferences::SqlitePreferences(const std::filesystem::path& dataFolder)
     : lock(dataFolder), file(std::filesystem::absolute(dataFolder) / "prefs.db"), database(nullptr, sqlite3_close) {
@@ -176,14 +116,17 @@ SqlitePreferences::SqlitePreferences(const std::filesystem::path& dataFolder)
         Open();
     } catch (const DamagedFile& damage) {
         Engine::Log::Warning("[Prefs] {}", damage.what());
-        const Changes rows = ReadableRows(database.get());
+        const Changes rows = SalvageRows(database.get(), file);
         MoveDamagedFileAside(rows.size());
         Open();
         if (!rows.empty()) Commit(rows);
     }
 }
 
+SqlitePreferences::~SqlitePreferences() = default;
+
 void SqlitePreferences::Open() {
+    writers.reset();
     sqlite3* opened = nullptr;
     const int result = sqlite3_open(file.c_str(), &opened);
     database.reset(opened);
@@ -194,13 +137,153 @@ void SqlitePreferences::Open() {
     // Closing must not fold the log into a file that turns out to be damaged.
     sqlite3_db_config(opened, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     CheckIntegrity(opened, file);
-    Execute(opened, "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value)");
-    Statement(opened, kSelectAll).Run();
+    // The file could be written, so a header that asks for a newer writer than there is has been damaged.
+    if (sqlite3_db_readonly(opened, "main") == 1) throw DamagedFile("prefs.db: its header refuses to be written");
+    Execute(opened, "PRAGMA secure_delete=ON");
+    CreateTables();
     Execute(opened, "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL");
+    MoveLongValuesAside();
+    MendRows();
     sqlite3_db_config(opened, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
 }
 
+void SqlitePreferences::CreateTables() {
+    const std::vector<std::string> ours = {"key", "value", "serial", "checksum"};
+    for (const char* table : kTables) {
+        Execute(
+            database.get(),
+            fmt::format("CREATE TABLE IF NOT EXISTS {}(key TEXT PRIMARY KEY, value, serial INTEGER, checksum INTEGER)",
+                        table));
+        std::vector<std::string> columns;
+        for (Statement info(database.get(), fmt::format("PRAGMA table_info({})", table)); info.NextRow();) {
+            columns.push_back(Engine::Strings::Lower(info.Text(1)));
+        }
+        if (std::ranges::equal(columns, std::span(ours).first(2))) {
+            // A file from before the copies: its rows gain both when they are mended.
+            Execute(database.get(), fmt::format("ALTER TABLE {0} ADD COLUMN serial INTEGER; "
+                                                "ALTER TABLE {0} ADD COLUMN checksum INTEGER",
+                                                table));
+        } else if (columns != ours) {
+            throw DamagedFile(fmt::format("prefs.db: the table {} is not ours", table));
+        }
+    }
+}
+
+void SqlitePreferences::MoveLongValuesAside() {
+    struct LongValue {
+        const char* table;
+        std::int64_t rowid;
+        std::string key;
+    };
+    std::vector<LongValue> found;
+    for (const char* table : kTables) {
+        TextHandle texts(database.get(), table, "value");
+        const std::string sql = fmt::format("SELECT rowid, key FROM {} WHERE typeof(value) IN ('text', 'blob')", table);
+        for (Statement scan(database.get(), sql); scan.NextRow();) {
+            if (texts.Seek(scan.Integer(0)) > kLongestValue) found.push_back({table, scan.Integer(0), scan.Text(1)});
+        }
+    }
+    if (found.empty()) return;
+
+    std::set<std::string> kept;
+    for (const auto& [table, rowid, key] : found) {
+        // Both rows of a key come from one commit, so a long copy beside a long main row holds the same text.
+        if (!kept.insert(key).second) continue;
+        const std::string name = (file.parent_path() / ("prefs.db." + SafeName(key))).string();
+        const std::filesystem::path aside = Engine::Strings::DamagedCopyName(
+            name, [](const std::string& taken) { return std::filesystem::exists(taken); });
+        TextHandle text(database.get(), table, "value");
+        const std::size_t length = text.Seek(rowid);
+        StreamText(text, length, aside);
+        Engine::Log::Warning(
+            "[Prefs] {} held {} bytes, far more than any value of ours: it is kept in {}, and not loaded", key, length,
+            aside.string());
+    }
+    InTransaction(database.get(), [&] {
+        for (const auto& [table, rowid, key] : found) {
+            Statement(database.get(), fmt::format("DELETE FROM {} WHERE rowid = ?", table)).Run(rowid);
+        }
+    });
+    Compact(database.get());
+}
+
+void SqlitePreferences::MendRows() {
+    const Rows rows = ReadRows(database.get(), kTables[0]);
+    const Rows copies = ReadRows(database.get(), kTables[1]);
+    for (const Rows* table : {&rows, &copies}) {
+        for (const auto& [key, row] : *table) {
+            // A sound row's serial is one that we wrote, and no file lives for 2^62 commits.
+            const auto* rowSerial = std::get_if<std::int64_t>(&row.serial);
+            if (SealOf(row) == Seal::Holds && *rowSerial < kLastSerial) serial = std::max(serial, *rowSerial + 1);
+        }
+    }
+
+    Changes changes;
+    bool upgraded = false;
+    struct Damage {
+        std::string key;
+        Value value;
+        std::string what;
+    };
+    std::vector<Damage> damaged;
+    for (const auto& [key, row] : rows) {
+        const auto copy = copies.find(key);
+        const bool copyHolds = copy != copies.end() && SealOf(copy->second) == Seal::Holds;
+        switch (SealOf(row)) {
+            case Seal::Missing:
+                // A row from before the copies, or one written by other means: it is read as it is.
+                upgraded = true;
+                changes[key] = ToValue(row.value);
+                break;
+            case Seal::Holds:
+                if (!copyHolds || copy->second != row) {
+                    Engine::Log::Warning("[Prefs] The copy of {} was damaged or lost, and is written again", key);
+                    changes[key] = ToValue(row.value);
+                }
+                break;
+            case Seal::Broken:
+                if (copyHolds) {
+                    changes[key] = ToValue(copy->second.value);
+                    if (copy->second.value == row.value) {
+                        Engine::Log::Warning("[Prefs] The row of {} was damaged, and its copy holds the same value",
+                                             key);
+                    } else {
+                        damaged.push_back({key, ToValue(row.value), "is damaged, and is read from its copy"});
+                    }
+                } else if (copy == copies.end()) {
+                    // Every row of ours has its copy under the same key, so this is a row whose key was damaged. Its
+                    // copy, under the key that it should have, comes back below.
+                    changes[key] = std::nullopt;
+                    damaged.push_back(
+                        {key, ToValue(row.value), "is a damaged row without a copy, so its key is damaged"});
+                } else {
+                    Engine::Log::Error("[Prefs] {} is damaged, and so is its copy: it is read as it is", key);
+                }
+                break;
+        }
+    }
+    for (const auto& [key, copy] : copies) {
+        if (!rows.contains(key) && SealOf(copy) == Seal::Holds) {
+            Engine::Log::Warning("[Prefs] The row of {} was lost, and is read from its copy", key);
+            changes[key] = ToValue(copy.value);
+        }
+    }
+    // Last, so that the name of a kept value is free of every other change. A value kept already is not kept twice.
+    for (const auto& [key, value, what] : damaged) {
+        const std::string aside = Engine::Strings::DamagedCopyName(key, [&](const std::string& name) {
+            if (const auto change = changes.find(name); change != changes.end()) return change->second != value;
+            const auto row = rows.find(name);
+            return row != rows.end() && ToValue(row->second.value) != value;
+        });
+        Engine::Log::Warning("[Prefs] {} {}; the damaged value is kept under {}", key, what, aside);
+        changes[aside] = value;
+    }
+    if (!changes.empty()) Commit(changes);
+    if (upgraded) Compact(database.get());
+}
+
 void SqlitePreferences::MoveDamagedFileAside(std::size_t readableRows) {
+    writers.reset();
     database.reset();
     const std::filesystem::path aside = Engine::Files::MoveAside(file);
     for (const char* ending : {"-wal", "-shm"}) {
@@ -215,29 +298,26 @@ void SqlitePreferences::MoveDamagedFileAside(std::size_t readableRows) {
 
 Engine::PreferenceStore::Values SqlitePreferences::Load() {
     Values values;
-    for (Statement rows(database.get(), kSelectAll); rows.NextRow();) {
-        values.emplace(rows.Text(0), rows.Read(1));
+    for (Statement rows(database.get(), fmt::format("SELECT key, value FROM {}", kTables[0])); rows.NextRow();) {
+        values.emplace(rows.Text(0), ToValue(rows.Cell(1)));
     }
     return values;
 }
 
 void SqlitePreferences::Commit(const Changes& changes) {
-    Execute(database.get(), "BEGIN IMMEDIATE");
-    try {
-        Statement store(database.get(), "INSERT OR REPLACE INTO prefs(key, value) VALUES(?, ?)");
-        Statement remove(database.get(), "DELETE FROM prefs WHERE key = ?");
-        for (const auto& change : changes) {
-            if (change.second) {
-                std::visit([&](const auto& value) { store.Run(change.first, value); }, *change.second);
-            } else {
-                remove.Run(change.first);
+    if (!writers) writers = std::make_unique<Writers>(database.get());
+    InTransaction(database.get(), [&] {
+        for (const auto& [key, value] : changes) {
+            if (!value) {
+                for (auto& [store, remove] : writers->tables) remove.Run(key);
+                continue;
             }
+            const StoredCell cell = ToCell(*value);
+            const std::int64_t checksum = Checksum(key, cell, serial);
+            for (auto& [store, remove] : writers->tables) store.Run(key, cell, serial, checksum);
         }
-        Execute(database.get(), "COMMIT");
-    } catch (const std::exception&) {
-        sqlite3_exec(database.get(), "ROLLBACK", nullptr, nullptr, nullptr);
-        throw;
-    }
+    });
+    ++serial;
 }
 
 }  // namespace Host
