@@ -133,21 +133,31 @@ TEST_F(SqlitePreferencesTest, AFileFromBeforeTheCopiesReadsAsItDidAndGainsThem) 
     EXPECT_EQ(log.Count("[Prefs]"), 0);
 }
 
-/// A level document as a played save holds it, among the rows of a played save.
+/// The rows of a played save, written one move at a time as the game writes them: its level document has finished
+/// pictures and placed stickers.
 class DamagedRowTest : public SqlitePreferencesTest {
 protected:
     DamagedRowTest() {
-        std::string levels;
-        for (int level = 0; level < 5; ++level) {
-            std::string stickers;
-            for (int sticker = 0; sticker < 4 + 5 * level; ++sticker) stickers += fmt::format(",{}", sticker);
-            levels += fmt::format(R"(,{{"s":{},"css":[{}],"an":0}})", level < 3 ? 2 : 1, stickers.substr(1));
-        }
         sound = {{"HAS_LOCAL_DATA_KEY", 1},
                  {"PIPELINE_LOCAL_SAVE_VERSION_KEY", 1000026},
-                 {"ItemInventorySaveData", R"({"items":[{"id":1,"amount":80},{"id":2,"amount":3}]})"},
-                 {kDocument, R"({"nls":[)" + levels.substr(1) + "]}"}};
-        Open().Commit({sound.begin(), sound.end()});
+                 {"ItemInventorySaveData", R"({"items":[{"id":1,"amount":80},{"id":2,"amount":3}]})"}};
+        {
+            SqlitePreferences store = Open();
+            store.Commit({sound.begin(), sound.end()});
+            std::string levels;
+            for (int level = 0; level < 5; ++level) {
+                std::string stickers;
+                for (int sticker = 0; sticker < 4 + 5 * level; ++sticker) {
+                    stickers += fmt::format(",{}", sticker);
+                    const std::string playing = fmt::format(R"({{"s":1,"css":[{}],"an":0}})", stickers.substr(1));
+                    store.Commit({{kDocument, R"({"nls":[)" + levels + playing + "]}"}});
+                }
+                levels += fmt::format(R"({{"s":{},"css":[{}],"an":0}},)", level < 3 ? 2 : 1, stickers.substr(1));
+            }
+            sound[kDocument] = R"({"nls":[)" + levels.substr(0, levels.size() - 1) + "]}";
+            store.Commit({{kDocument, sound[kDocument]}});
+        }
+        // Closed, the store has folded its log into the file.
         soundFile = Files::Read(file);
     }
 
@@ -210,6 +220,17 @@ TEST_F(DamagedRowTest, ARowIsReadFromWhicheverOfItsCopiesHolds) {
         EXPECT_EQ(Open().Load(), expected);
         EXPECT_EQ(log.Count(logged), 1);
         log.TakeErrors();
+    }
+}
+
+TEST_F(DamagedRowTest, OneDamagedByteOnTheFirstPageCostsNoRow) {
+    // The file header, the schema's page header and cell pointers, and the table definitions and their roots.
+    for (std::size_t at = 0; at < 4096; ++at) {
+        std::string damaged = soundFile;
+        damaged[at] ^= static_cast<char>(1 << (at % 8));
+        for (const auto& entry : std::filesystem::directory_iterator(folder.Path())) std::filesystem::remove(entry);
+        Files::Write(file, damaged);
+        EXPECT_TRUE(Open().Load() == sound) << "byte " << at;
     }
 }
 
@@ -374,6 +395,45 @@ TEST_F(DamagedPagesTest, EveryRowOnASoundPageComesIntoTheNewFileWhateverPatternT
         EXPECT_EQ(read.size(), expected.size());
         EXPECT_TRUE(read == expected);
         EXPECT_TRUE(log.Has(fmt::format("with the {} rows that could still be read", expected.size())));
+    }
+}
+
+TEST_F(DamagedPagesTest, AFileCutAtTheEndOfAPageKeepsEveryRowWithACopyBeforeTheCut) {
+    // The pages of each copy of each row, as SQLite itself lists them: its leaf, and the overflow pages of its cell.
+    std::map<std::string, std::vector<std::set<std::size_t>>> copies;
+    for (const char* table : kTables) {
+        const std::vector<std::string> keys = Query(fmt::format("SELECT key FROM {} ORDER BY rowid", table));
+        auto key = keys.begin();
+        std::map<std::string, std::set<std::size_t>*> cells;
+        for (const std::string& leaf :
+             Query("SELECT path || ' ' || pageno || ' ' || ncell FROM dbstat WHERE name = ? AND pagetype = 'leaf' "
+                   "ORDER BY path",
+                   {table})) {
+            const auto parts = Engine::Strings::Split(leaf, " ");
+            for (int cell = 0; cell < std::stoi(std::string(parts[2])); ++cell, ++key) {
+                auto& pages = copies[*key].emplace_back(std::set{std::stoul(std::string(parts[1]))});
+                cells.emplace(fmt::format("{}{:03x}+", parts[0], cell), &pages);
+            }
+        }
+        for (const std::string& overflow :
+             Query("SELECT path || ' ' || pageno FROM dbstat WHERE name = ? AND pagetype = 'overflow'", {table})) {
+            const auto parts = Engine::Strings::Split(overflow, " ");
+            const std::string path(parts[0]);
+            cells.at(path.substr(0, path.find('+') + 1))->insert(std::stoul(std::string(parts[1])));
+        }
+    }
+    ASSERT_EQ(copies.size(), rows.size());
+
+    for (std::size_t pages = 1; pages * pageSize < sound.size(); ++pages) {
+        SCOPED_TRACE(fmt::format("{} pages", pages));
+        Values expected;
+        for (const auto& [key, pagesOfCopies] : copies) {
+            const bool kept =
+                std::ranges::any_of(pagesOfCopies, [&](const auto& copy) { return *copy.rbegin() <= pages; });
+            if (kept) expected.emplace(key, rows.at(key));
+        }
+        Files::Write(file, sound.substr(0, pages * pageSize));
+        EXPECT_TRUE(Open().Load() == expected) << expected.size();
     }
 }
 

@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <limits>
 #include <map>
+#include <optional>
 
 #include <fmt/format.h>
 
+#include "host/storage/page_reader.h"
 #include "host/storage/sqlite_statement.h"
 
 namespace Host {
@@ -121,6 +123,25 @@ void CopyCells(RowReader& reader, const std::vector<std::int64_t>& known, std::s
     CopyCells(reader, known, middle + 1, last, rows);
 }
 
+/// Room for a key beside the longest value.
+constexpr std::size_t kLongestRecord = 2 * kLongestValue;
+
+/// A record of either table, with or without its serial and checksum. The page reader also finds the records of the
+/// schema, which have five columns.
+std::optional<StoredRow> RowOf(LeafRecord& record) {
+    auto& columns = record.columns;
+    if (columns.size() != 2 && columns.size() != 4) return std::nullopt;
+    auto* key = std::get_if<std::string>(&columns[0]);
+    const auto* text = std::get_if<std::string>(&columns[1]);
+    if (!key || (text && text->size() > kLongestValue)) return std::nullopt;
+    StoredRow row{.key = std::move(*key), .value = std::move(columns[1])};
+    if (columns.size() == 4) {
+        row.serial = std::move(columns[2]);
+        row.checksum = std::move(columns[3]);
+    }
+    return row;
+}
+
 std::int64_t SerialOf(const StoredRow& row) {
     return std::get<std::int64_t>(row.serial);
 }
@@ -175,11 +196,15 @@ std::vector<StoredRow> ReadableRows(sqlite3* database, const char* table) {
     return rows;
 }
 
-Engine::PreferenceStore::Changes SalvageRows(sqlite3* database, [[maybe_unused]] const std::filesystem::path& file) {
+Engine::PreferenceStore::Changes SalvageRows(sqlite3* database, const std::filesystem::path& file) {
     std::vector<StoredRow> read;
     // The main table first, whose row is taken when neither has a checksum.
     for (const char* table : kTables) std::ranges::move(ReadableRows(database, table), std::back_inserter(read));
-    return BestRows(read, {});
+    std::vector<StoredRow> found;
+    for (LeafRecord& record : ReadLeafRecords(file, kLongestRecord)) {
+        if (std::optional<StoredRow> row = RowOf(record)) found.push_back(std::move(*row));
+    }
+    return BestRows(read, found);
 }
 
 }  // namespace Host

@@ -4,14 +4,11 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
-#include <variant>
 
 #include "engine/platform/preference_store.h"
+#include "host/storage/page_reader.h"
 
 namespace Host {
-
-/// One column of a record as the file stores it. Blobs are not ours and make a record unreadable.
-using StoredCell = std::variant<std::monostate, std::int64_t, double, std::string>;
 
 /// Every change goes to both tables in the same commit. Each is a b-tree of its own, so no page holds both copies of
 /// a row.
