@@ -159,10 +159,9 @@ Table OriginalsOf(const Table& rows, const std::string& key) {
 
 /// What must still hold once the game has started on the damaged folder.
 struct Promises {
-    /// The rows of the sound folder.
-    const Table& before;
+    const Sound& sound;
     /// Rows that must read the same afterwards.
-    Table untouched = before;
+    Table untouched = sound.rows;
     /// Whether the rows came through a damaged file, which the game may have had to copy into a fresh one.
     bool throughDamagedFile = false;
     /// Keys whose damaged value must be kept beside the originals there were: its text, or any where it was no text.
@@ -181,10 +180,16 @@ struct Promises {
     }
 
     /// Where the damage reached only one copy of a row, with the other whole, nothing is lost; and where it was the
-    /// main row, the store keeps what it held.
+    /// main row, the store keeps what it held. A text far longer than any of ours the store keeps in a file instead,
+    /// whichever row held it.
     void DamagedRow(const std::string& key, Where where, const std::optional<Rows::Value>& damaged) {
-        if (!OneCopyHolds(where)) return Damaged(key);
-        if (where == Where::Main && damaged && *damaged != before.at(key)) kept.emplace(key, KeptAs(*damaged));
+        const auto* text = damaged ? std::get_if<std::string>(&*damaged) : nullptr;
+        if (sound.hasCopies && text && text->size() > kLongestValue) {
+            movedOut = *text;
+        } else if (where == Where::Main && damaged && *damaged != sound.rows.at(key)) {
+            kept.emplace(key, KeptAs(*damaged));
+        }
+        if (!OneCopyHolds(where)) Damaged(key);
     }
 
     void Check(const fs::path& folder) const {
@@ -205,7 +210,7 @@ struct Promises {
         for (const auto& [key, text] : kept) {
             const Table originals = OriginalsOf(after, key);
             const auto keepsIt = [&](const auto& original) {
-                const bool isNew = !before.contains(original.first) && !earlier.contains(original.first);
+                const bool isNew = !sound.rows.contains(original.first) && !earlier.contains(original.first);
                 return isNew && (!text || original.second == Rows::Value(*text));
             };
             if (std::ranges::none_of(originals, keepsIt))
@@ -234,7 +239,7 @@ void MutateFile(const fs::path& file, std::string (*mutate)(std::string, Dice&),
 void KeepEarlierDamage(const fs::path& prefs, const std::string& key, Promises& promises, Dice& dice) {
     for (int earlier = dice.OneIn(3) ? 1 + dice.Below(2) : 0; earlier > 0; --earlier) {
         const std::string name = Engine::Strings::DamagedCopyName(key, [&](const std::string& name) {
-            return promises.before.contains(name) || promises.earlier.contains(name);
+            return promises.sound.rows.contains(name) || promises.earlier.contains(name);
         });
         const std::string text = fmt::format(R"({{"damaged before":{})", earlier);
         Rows::Write(prefs, name, text);
@@ -269,9 +274,10 @@ std::string DamageDocument(const Sound& sound, const fs::path& prefs, Promises& 
     }
     Rows::Write(prefs, key, damaged, where);
     promises.kinds.push_back(kind + ": " + Detail(where));
-    if (!OneCopyHolds(where) && original) promises.kept.emplace(key, *original);
     promises.DamagedRow(key, where, damaged);
-    return fmt::format("{} = {}, {}", key, Rows::Describe(damaged), Detail(where));
+    // A text that the store keeps in a file never reaches the game.
+    if (!OneCopyHolds(where) && original && !promises.movedOut) promises.kept.emplace(key, *original);
+    return fmt::format("{} {} = {}", key, Detail(where), Rows::Describe(damaged));
 }
 
 /// The flag that data was saved, and the version that the documents were saved in.
@@ -292,7 +298,7 @@ std::string DamageBookkeeping(const Sound& sound, const fs::path& prefs, Promise
     promises.kinds.push_back((key == kHasDataKey ? "flags: " : "versions: ") + Detail(where));
     Rows::Write(prefs, key, damaged, where);
     promises.DamagedRow(key, where, damaged);
-    return fmt::format("{} = {}, {}", key, damaged ? Rows::Describe(*damaged) : "missing", Detail(where));
+    return fmt::format("{} {} = {}", key, Detail(where), damaged ? Rows::Describe(*damaged) : "missing");
 }
 
 /// A serial or a checksum that no longer fits its row, whose value is whole.
@@ -303,7 +309,7 @@ std::string DamageStamp(const fs::path& prefs, Promises& promises, Dice& dice) {
     const Where where = dice.Pick(kWheres);
     Rows::Restamp(prefs, key, column, where);
     promises.kinds.push_back(fmt::format("{}s: {}", column, Detail(where)));
-    return fmt::format("the {} of {}, {}", column, key, Detail(where));
+    return fmt::format("the {} of {} {}", column, key, Detail(where));
 }
 
 /// Longer than the store keeps among its rows. A document stays one, with spaces after it.
@@ -314,10 +320,8 @@ std::string DamageLength(const Sound& sound, const fs::path& prefs, Promises& pr
     const Where where = PickWhere(sound, dice);
     Rows::Write(prefs, key, text, where);
     promises.kinds.push_back("values over 1 MiB: " + Detail(where));
-    promises.movedOut = text;
-    const std::string what = fmt::format("{} = {} bytes, {}", key, text.size(), Detail(where));
-    promises.DamagedRow(key, where, std::nullopt);
-    return what;
+    promises.DamagedRow(key, where, text);
+    return fmt::format("{} {} = {} bytes", key, Detail(where), text.size());
 }
 
 std::set<std::string> TablesWhole(const std::string& key, const Sound& sound, const std::set<std::uint32_t>& changed) {
@@ -434,7 +438,7 @@ std::string DamageFile(const Sound& sound, const fs::path& prefs, Promises& prom
 /// Damages one thing, visits, and checks what was promised.
 std::vector<std::string> Try(const Sound& sound, const fs::path& folder, Dice& dice, std::string& what) {
     const fs::path prefs = folder / kPrefsFile;
-    Promises promises{.before = sound.rows};
+    Promises promises{.sound = sound};
     std::string reply = kGatewayReply;
     int kind = dice.Below(30);
     // A file without copies has no stamps, and its store no longest value.

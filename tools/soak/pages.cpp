@@ -15,8 +15,6 @@ constexpr std::uint8_t kInteriorTablePage = 5;
 constexpr std::uint8_t kLeafTablePage = 13;
 /// The first page holds the file's header before its own.
 constexpr std::size_t kFileHeaderBytes = 100;
-/// Deeper than the b-tree of any file that the game could fill, and a stop to a walk that goes round.
-constexpr int kDeepestTree = 16;
 
 struct BadFile : std::runtime_error {
     using runtime_error::runtime_error;
@@ -89,11 +87,12 @@ public:
 
     void Table(const std::string& name, std::uint32_t root) {
         table = name;
-        Page(root, 0);
+        Page(root);
     }
 
 private:
-    /// Counts the page as one of the tables', once, and gives where it starts.
+    /// Counts the page as one of the tables', and gives where it starts. A page reached twice would make the walk go
+    /// round.
     std::size_t Enter(std::uint64_t page) {
         if (page == 0 || page > pageCount) throw BadFile(fmt::format("page {} lies outside the file", page));
         if (!layout.tablePages.insert(static_cast<std::uint32_t>(page)).second)
@@ -101,8 +100,7 @@ private:
         return (page - 1) * layout.pageBytes;
     }
 
-    void Page(std::uint64_t page, int depth) {
-        if (depth > kDeepestTree) throw BadFile("the tree goes deeper than any of ours");
+    void Page(std::uint64_t page) {
         const std::size_t start = Enter(page);
         const std::size_t header = start + (page == 1 ? kFileHeaderBytes : 0);
         const auto type = Number(bytes, header, 1);
@@ -110,8 +108,8 @@ private:
         if (type == kInteriorTablePage) {
             // Each cell: the page of the rows up to its rowid, then the rowid; the page after the last comes last.
             for (std::size_t cell = 0; cell < cells; ++cell)
-                Page(Number(bytes, start + Number(bytes, header + 12 + 2 * cell, 2), 4), depth + 1);
-            Page(Number(bytes, header + 8, 4), depth + 1);
+                Page(Number(bytes, start + Number(bytes, header + 12 + 2 * cell, 2), 4));
+            Page(Number(bytes, header + 8, 4));
         } else if (type == kLeafTablePage) {
             for (std::size_t cell = 0; cell < cells; ++cell)
                 LeafCell(static_cast<std::uint32_t>(page), start + Number(bytes, header + 8 + 2 * cell, 2));
@@ -132,7 +130,7 @@ private:
     void LeafCell(std::uint32_t page, std::size_t at) {
         Cell cell{.table = table, .pages = {page}};
         const std::size_t payload = Varint(bytes, at);
-        Varint(bytes, at);
+        Varint(bytes, at);  // The rowid: the trial knows rows by their keys.
         const std::size_t local = LocalBytes(payload);
         cell.record.push_back({at, local});
         std::size_t left = payload - local;
