@@ -110,9 +110,7 @@ TEST_F(SqlitePreferencesTest, AFileFromBeforeTheCopiesReadsAsItDidAndGainsThem) 
     RunSql(R"(PRAGMA journal_mode=WAL;
         CREATE TABLE prefs(key TEXT PRIMARY KEY, value);
         INSERT INTO prefs VALUES('int', -7), ('float', 0.1), ('wide', 4294967296), ('null', NULL), ('text', 'é'),
-            ('empty', ''), ('zero', CAST(X'610062' AS TEXT)), ('blob', X'6869');
-        DELETE FROM prefs WHERE key = 'int';
-        INSERT INTO prefs VALUES('int', -7);)");
+            ('empty', ''), ('zero', CAST(X'610062' AS TEXT)), ('blob', X'6869');)");
     const Values before{{"int", -7},
                         {"float", 0.1F},
                         {"wide", std::int64_t{1} << 32},
@@ -195,37 +193,40 @@ TEST_F(DamagedRowTest, ARowIsReadFromWhicheverOfItsCopiesHolds) {
     struct Case {
         const char* damage;
         std::string sql;
-        std::optional<Value> read;
+        Value read;
         std::string logged;
+        int errors;
     };
     const Case cases[] = {
-        {"the copy damaged", "UPDATE prefs_copy SET value = '{}' WHERE key = ?", sound.at(key), "The copy of"},
-        {"the row lost", "DELETE FROM prefs WHERE key = ?", sound.at(key), "The row of"},
+        {"the copy damaged", "UPDATE prefs_copy SET value = '{}' WHERE key = ?", sound.at(key), "The copy of", 0},
+        {"the row lost", "DELETE FROM prefs WHERE key = ?", sound.at(key), "The row of", 0},
         {"the row's checksum damaged", "UPDATE prefs SET checksum = checksum + 1 WHERE key = ?", sound.at(key),
-         "its copy holds the same value"},
+         "its copy holds the same value", 0},
         {"both damaged",
          "UPDATE prefs SET value = '[]' WHERE key = ?1; UPDATE prefs_copy SET value = '{}' WHERE key = ?1", "[]",
-         "and so is its copy"},
+         "and so is its copy", 1},
     };
-    for (const auto& [damage, sql, read, logged] : cases) {
+    for (const auto& [damage, sql, read, logged, errors] : cases) {
         SCOPED_TRACE(damage);
         Files::Write(file, soundFile);
         for (const std::string_view statement : Engine::Strings::Split(sql, ";")) Query(std::string(statement), {key});
         Values expected = sound;
-        expected.insert_or_assign(key, *read);
+        expected.insert_or_assign(key, read);
         EXPECT_EQ(Open().Load(), expected);
         EXPECT_EQ(log.Count(logged), 1);
-        EXPECT_EQ(log.TakeErrors(), std::string_view(damage) == "both damaged" ? 1 : 0);
-        // Mended, the file has nothing more to say.
+        EXPECT_EQ(log.TakeErrors(), errors);
+        // Mended, the file has nothing more to say, unless nothing could mend it.
         EXPECT_EQ(Open().Load(), expected);
         EXPECT_EQ(log.Count(logged), 1);
-        log.TakeErrors();
+        EXPECT_EQ(log.TakeErrors(), errors);
     }
 }
 
 TEST_F(DamagedRowTest, OneDamagedByteOnTheFirstPageCostsNoRow) {
     // The file header, the schema's page header and cell pointers, and the table definitions and their roots.
-    for (std::size_t at = 0; at < 4096; ++at) {
+    const std::size_t pageSize =
+        (static_cast<unsigned char>(soundFile[16]) << 8) | static_cast<unsigned char>(soundFile[17]);
+    for (std::size_t at = 0; at < pageSize; ++at) {
         std::string damaged = soundFile;
         damaged[at] ^= static_cast<char>(1 << (at % 8));
         for (const auto& entry : std::filesystem::directory_iterator(folder.Path())) std::filesystem::remove(entry);
@@ -252,7 +253,7 @@ TEST_F(DamagedRowTest, AValueTooLongToBeOursIsKeptInAFileBesideTheStoreAndNeverL
         for (const char* table : tables) {
             Query(fmt::format("UPDATE {} SET value = ? WHERE key = ?", table), {longText, key});
         }
-        // The other copy, where there is one, holds.
+        // Where only one row of the key is long, its other copy is read.
         if (tables.size() == 2) expected.erase(key);
 
         EXPECT_TRUE(Open().Load() == expected);

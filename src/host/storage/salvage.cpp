@@ -4,6 +4,7 @@
 #include <limits>
 #include <map>
 #include <optional>
+#include <stdexcept>
 
 #include <fmt/format.h>
 
@@ -16,11 +17,13 @@ namespace {
 constexpr std::int64_t kFirstRowid = std::numeric_limits<std::int64_t>::min();
 constexpr std::int64_t kLastRowid = std::numeric_limits<std::int64_t>::max();
 
+// The file is known to be damaged, so whatever SQLite says of a part of it means that the part can't be read.
+
 /// Adds the rowids that this scan reads before it meets a damaged page.
 void AddRowids(sqlite3* database, const std::string& sql, std::vector<std::int64_t>& rowids) {
     try {
         for (Statement scan(database, sql); scan.NextRow();) rowids.push_back(scan.Integer(0));
-    } catch (const DamagedFile&) {
+    } catch (const std::runtime_error&) {
         // The scans from the other end, and through the other b-tree, go on past the damage.
     }
 }
@@ -49,13 +52,14 @@ public:
           single(database, ScanSql(database, table, "= ?")),
           texts(database, table, "value") {}
 
-    /// Every row from `first` to `last`, or DamagedFile when a page on the way can't be read.
+    /// Every row from `first` to `last`; throws when a page on the way can't be read.
     std::vector<StoredRow> Read(std::int64_t first, std::int64_t last) {
         range.Restart(first, last);
         return Rows(range);
     }
 
-    /// The row alone, which a scan that ends at it would not read: it goes on to the next page to find its end.
+    /// The row alone. A range that ends at a row still steps on to the next page to see that no row follows, so the
+    /// last row before a damaged page reads only this way.
     std::vector<StoredRow> Read(std::int64_t rowid) {
         single.Restart(rowid);
         return Rows(single);
@@ -67,7 +71,7 @@ private:
         std::string stamps = "serial, checksum";
         try {
             Statement(database, fmt::format("SELECT {} FROM {} LIMIT 0", stamps, table));
-        } catch (const DamagedFile&) {
+        } catch (const std::runtime_error&) {
             stamps = "NULL, NULL";
         }
         return fmt::format(
@@ -107,7 +111,7 @@ void CopyCells(RowReader& reader, const std::vector<std::int64_t>& known, std::s
         try {
             std::ranges::move(reader.Read(rowids...), std::back_inserter(rows));
             return true;
-        } catch (const DamagedFile&) {
+        } catch (const std::runtime_error&) {
             return false;
         }
     };
@@ -190,7 +194,7 @@ std::vector<StoredRow> ReadableRows(sqlite3* database, const char* table) {
         } else {
             CopyCells(reader, known, 0, known.size() - 1, rows);
         }
-    } catch (const DamagedFile&) {
+    } catch (const std::runtime_error&) {
         // No table that reads as ours: nothing to copy.
     }
     return rows;

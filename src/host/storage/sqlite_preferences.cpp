@@ -48,8 +48,8 @@ void InTransaction(sqlite3* database, Work work) {
     }
 }
 
-/// Gives the pages that deleted rows leave behind back to the disk, so that the file holds no page of a row that is
-/// gone: one written before deleted rows were cleared would otherwise be there for the salvage to find.
+/// Gives the pages that deleted rows leave behind back to the disk. A page freed before the store cleared what it
+/// deletes would otherwise keep rows that are gone, for a later salvage to find.
 void Compact(sqlite3* database) {
     const bool freePages = [database] {
         Statement count(database, "PRAGMA freelist_count");

@@ -31,6 +31,8 @@ struct StoredRow {
 /// CRC-32 of the key, the value's type and bytes, and the serial.
 std::int64_t Checksum(const std::string& key, const StoredCell& value, std::int64_t serial);
 
+/// Holds: the checksum agrees with the rest of the row. Missing: a row from before the checksums, or one written by
+/// other means. Broken: the row is damaged.
 enum class Seal { Holds, Missing, Broken };
 Seal SealOf(const StoredRow& row);
 
