@@ -28,6 +28,10 @@ constexpr int kEventsBetweenWalksHome = 500;
 constexpr int kSettledEvents = 10'000;
 /// How much more the game may hold at the end, at home, after any number of events.
 constexpr double kAllowedGrowthMegabytes = 30;
+/// How much more may stay allocated once the game has quit at the end than once it had quit after its first start:
+/// 0.2 MB after 1,500 events, 0.6 to 0.7 MB after 100,000, of which 0.4 MB came with OpenGL when it first drew a saved
+/// picture. A leak of 2 KB per event goes past it within the short run that the tests make.
+constexpr double kAllowedLeftoverMegabytes = 2;
 /// The driver's own gestures use the lowest fingers.
 constexpr int kLooseFinger = 10;
 constexpr int kPinchFinger = 20;
@@ -41,6 +45,8 @@ public:
     explicit Monkey(std::uint64_t seed) : dice(seed), game(MakeGame(folder.Path(), seed)) { Start(); }
 
     std::string Run(int events) {
+        const double leftAtFirst = LeftoverMegabytes();
+        Start();
         for (int event = 1; event <= events; ++event) {
             const Prank& prank = Draw();
             try {
@@ -52,8 +58,18 @@ public:
             }
             if (event == kSettledEvents) settledMegabytes = HeldMegabytes();
         }
-        return fmt::format("{} events, {} kinds of frame seen, {} walks home: no exception, no negative amount{}",
-                           events, framesSeen.size(), walksHome, MemoryFigures(events));
+        const std::string heldFigures = MemoryFigures(events);
+        const double leftAtEnd = LeftoverMegabytes();
+        if (leftAtEnd > leftAtFirst + kAllowedLeftoverMegabytes) {
+            throw std::runtime_error(
+                fmt::format("The game left {:.1f} MB allocated after its first start and {:.1f} MB "
+                            "after {} events",
+                            leftAtFirst, leftAtEnd, events));
+        }
+        return fmt::format(
+            "{} events, {} kinds of frame seen, {} walks home: no exception, no negative amount{}; {:.2f} MB left "
+            "allocated after the first start and {:.2f} MB at the end",
+            events, framesSeen.size(), walksHome, heldFigures, leftAtFirst, leftAtEnd);
     }
 
 private:
@@ -212,6 +228,12 @@ private:
         }
         return fmt::format(", {:.0f} MB held after {} and {:.0f} MB at the end", *settledMegabytes, kSettledEvents,
                            held);
+    }
+
+    /// Quits the game: what is allocated then, the game's scenes and modules gone, is what it has leaked.
+    double LeftoverMegabytes() {
+        game.Quit();
+        return AllocatedMegabytes();
     }
 
     static std::optional<Vec2> PointOn(std::string_view pathEnd) {

@@ -1,5 +1,6 @@
 #include "soak/soak.h"
 
+#include <malloc.h>
 #include <sys/resource.h>
 
 #include <algorithm>
@@ -9,6 +10,11 @@
 #include "engine/core/log.h"
 #include "game/shell/scenes/scene_loader.h"
 #include "host/memory.h"
+
+#ifdef __SANITIZE_ADDRESS__
+// The sanitizer's own heap, which takes the place of the system's.
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+#endif
 
 namespace Soak {
 
@@ -51,6 +57,16 @@ double HeldMegabytes() {
         if (line.starts_with("RssAnon:")) return std::stod(line.substr(line.find_first_of("0123456789"))) / (1 << 10);
     }
     throw std::runtime_error("The system does not say how much memory the process holds");
+}
+
+double AllocatedMegabytes() {
+#ifdef __SANITIZE_ADDRESS__
+    const std::size_t bytes = __sanitizer_get_current_allocated_bytes();
+#else
+    const struct mallinfo2 heap = mallinfo2();
+    const std::size_t bytes = heap.uordblks + heap.hblkhd;
+#endif
+    return static_cast<double>(bytes) / (1 << 20);
 }
 
 double PeakResidentMegabytes() {

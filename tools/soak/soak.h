@@ -52,6 +52,8 @@ void WaitForScene(Drive::Driver& game);
 /// does whenever it dozes. Pages read from files are the system's to drop: among them the code of the software
 /// OpenGL that the first captured picture brings in, which stays mapped.
 double HeldMegabytes();
+/// What this process has allocated and not yet freed.
+double AllocatedMegabytes();
 /// The most that this process, or any that it has waited for, has held in memory at once.
 double PeakResidentMegabytes();
 

@@ -1,0 +1,217 @@
+#include "soak/pages.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include <fmt/core.h>
+
+#include "engine/core/files.h"
+#include "soak/rows.h"
+
+namespace Soak::Pages {
+namespace {
+
+constexpr std::uint8_t kInteriorTablePage = 5;
+constexpr std::uint8_t kLeafTablePage = 13;
+/// The first page holds the file's header before its own.
+constexpr std::size_t kFileHeaderBytes = 100;
+
+struct BadFile : std::runtime_error {
+    using runtime_error::runtime_error;
+};
+
+std::uint64_t Number(std::string_view bytes, std::size_t at, int width) {
+    if (at + width > bytes.size()) throw BadFile(fmt::format("a number at {} lies past the end", at));
+    std::uint64_t number = 0;
+    for (int byte = 0; byte < width; ++byte) number = number << 8 | static_cast<std::uint8_t>(bytes[at + byte]);
+    return number;
+}
+
+/// Reads the variable-length integer at `at`, and moves `at` past it.
+std::uint64_t Varint(std::string_view bytes, std::size_t& at) {
+    std::uint64_t number = 0;
+    for (int byte = 0; byte < 8; ++byte) {
+        const auto next = Number(bytes, at++, 1);
+        number = number << 7 | (next & 0x7f);
+        if (next < 0x80) return number;
+    }
+    return number << 8 | Number(bytes, at++, 1);
+}
+
+/// How many bytes a column of this serial type takes in a record.
+std::size_t ColumnBytes(std::uint64_t type) {
+    constexpr std::size_t kFixed[] = {0, 1, 2, 3, 4, 6, 8, 8, 0, 0};
+    if (type < std::size(kFixed)) return kFixed[type];
+    if (type < 12) throw BadFile(fmt::format("a column of the reserved type {}", type));
+    return (type - 12) / 2;
+}
+
+bool IsText(std::uint64_t type) {
+    return type >= 13 && type % 2 == 1;
+}
+
+std::string Gather(const std::string& bytes, const std::vector<Stretch>& stretches) {
+    std::string gathered;
+    for (const Stretch& stretch : stretches) {
+        if (stretch.at + stretch.length > bytes.size()) throw BadFile("a record lies past the end");
+        gathered.append(bytes, stretch.at, stretch.length);
+    }
+    return gathered;
+}
+
+/// Throws unless the walk found the rows of the table that SQLite reads, their texts byte for byte.
+void Compare(const std::filesystem::path& file, const std::string& bytes, const Layout& layout, const char* table) {
+    const Rows::Table rows = Rows::Read(file, table);
+    std::size_t cells = 0;
+    for (const Cell& cell : layout.cells) {
+        if (cell.table != table) continue;
+        ++cells;
+        const auto row = rows.find(cell.key);
+        const auto* text = row == rows.end() ? nullptr : std::get_if<std::string>(&row->second);
+        if (row == rows.end() ||
+            (text && Gather(bytes, cell.record).substr(cell.valueBytes.at, cell.valueBytes.length) != *text))
+            throw std::runtime_error(fmt::format("The walk through {} read {} otherwise than SQLite", table, cell.key));
+    }
+    if (cells != rows.size())
+        throw std::runtime_error(
+            fmt::format("The walk through {} found {} rows where SQLite reads {}", table, cells, rows.size()));
+}
+
+class Walk {
+public:
+    Walk(const std::string& bytes, Layout& layout)
+        : bytes(bytes), layout(layout), pageCount(bytes.size() / layout.pageBytes) {
+        const std::size_t reserved = Number(bytes, 20, 1);
+        usableBytes = layout.pageBytes - reserved;
+    }
+
+    void Table(const std::string& name, std::uint32_t root) {
+        table = name;
+        Page(root);
+    }
+
+private:
+    /// Counts the page as one of the tables', and gives where it starts. A page reached twice would make the walk go
+    /// round.
+    std::size_t Enter(std::uint64_t page) {
+        if (page == 0 || page > pageCount) throw BadFile(fmt::format("page {} lies outside the file", page));
+        if (!layout.tablePages.insert(static_cast<std::uint32_t>(page)).second)
+            throw BadFile(fmt::format("page {} is reached twice", page));
+        return (page - 1) * layout.pageBytes;
+    }
+
+    void Page(std::uint64_t page) {
+        const std::size_t start = Enter(page);
+        const std::size_t header = start + (page == 1 ? kFileHeaderBytes : 0);
+        const auto type = Number(bytes, header, 1);
+        const auto cells = Number(bytes, header + 3, 2);
+        if (type == kInteriorTablePage) {
+            // Each cell: the page of the rows up to its rowid, then the rowid; the page after the last comes last.
+            for (std::size_t cell = 0; cell < cells; ++cell)
+                Page(Number(bytes, start + Number(bytes, header + 12 + 2 * cell, 2), 4));
+            Page(Number(bytes, header + 8, 4));
+        } else if (type == kLeafTablePage) {
+            for (std::size_t cell = 0; cell < cells; ++cell)
+                LeafCell(static_cast<std::uint32_t>(page), start + Number(bytes, header + 8 + 2 * cell, 2));
+        } else {
+            throw BadFile(fmt::format("page {} of {} is of type {}", page, table, type));
+        }
+    }
+
+    /// How much of a record of this size its leaf holds, by the file format's rule for table leaves.
+    std::size_t LocalBytes(std::size_t payload) const {
+        const std::size_t most = usableBytes - 35;
+        if (payload <= most) return payload;
+        const std::size_t least = (usableBytes - 12) * 32 / 255 - 23;
+        const std::size_t local = least + (payload - least) % (usableBytes - 4);
+        return local <= most ? local : least;
+    }
+
+    void LeafCell(std::uint32_t page, std::size_t at) {
+        Cell cell{.table = table, .pages = {page}};
+        const std::size_t payload = Varint(bytes, at);
+        Varint(bytes, at);  // The rowid: the trial knows rows by their keys.
+        const std::size_t local = LocalBytes(payload);
+        cell.record.push_back({at, local});
+        std::size_t left = payload - local;
+        for (std::uint64_t next = left > 0 ? Number(bytes, at + local, 4) : 0; left > 0;) {
+            const std::size_t start = Enter(next);
+            cell.pages.push_back(static_cast<std::uint32_t>(next));
+            const std::size_t piece = std::min(left, usableBytes - 4);
+            cell.record.push_back({start + 4, piece});
+            left -= piece;
+            next = Number(bytes, start, 4);
+        }
+
+        const std::string record = Gather(bytes, cell.record);
+        std::size_t header = 0;
+        const std::size_t headerBytes = Varint(record, header);
+        const auto keyType = Varint(record, header);
+        const auto valueType = Varint(record, header);
+        if (!IsText(keyType) || header > headerBytes) throw BadFile(fmt::format("a row of {} has no text key", table));
+        cell.keyBytes = {headerBytes, ColumnBytes(keyType)};
+        cell.valueBytes = {headerBytes + cell.keyBytes.length, ColumnBytes(valueType)};
+        if (cell.valueBytes.at + cell.valueBytes.length > record.size())
+            throw BadFile(fmt::format("a row of {} is longer than its record", table));
+        cell.key = record.substr(cell.keyBytes.at, cell.keyBytes.length);
+        layout.cells.push_back(std::move(cell));
+    }
+
+    const std::string& bytes;
+    Layout& layout;
+    std::size_t pageCount;
+    std::size_t usableBytes = 0;
+    std::string table;
+};
+
+}  // namespace
+
+std::size_t Length(const std::vector<Stretch>& stretches) {
+    std::size_t length = 0;
+    for (const Stretch& stretch : stretches) length += stretch.length;
+    return length;
+}
+
+std::size_t FileOffset(const std::vector<Stretch>& stretches, std::size_t at) {
+    for (const Stretch& stretch : stretches) {
+        if (at < stretch.length) return stretch.at + at;
+        at -= stretch.length;
+    }
+    throw std::out_of_range("The stretches are shorter");
+}
+
+Layout Read(const std::filesystem::path& file) {
+    const std::string bytes = Engine::Files::Read(file);
+    Layout layout;
+    try {
+        const auto pageBytes = Number(bytes, 16, 2);
+        // The largest page size does not fit the header's two bytes.
+        layout.pageBytes = pageBytes == 1 ? 1 << 16 : pageBytes;
+        const bool interior = Number(bytes, kFileHeaderBytes, 1) == kInteriorTablePage;
+        const std::size_t pointersEnd =
+            kFileHeaderBytes + (interior ? 12 : 8) + 2 * Number(bytes, kFileHeaderBytes + 3, 2);
+        const std::size_t cellsStart = Number(bytes, kFileHeaderBytes + 5, 2);
+        layout.firstPageInUse = {{0, pointersEnd}, {cellsStart, layout.pageBytes - cellsStart}};
+        Walk walk(bytes, layout);
+        const auto roots = Rows::TableRoots(file);
+        for (const char* table : {Rows::kMain, Rows::kCopy}) {
+            if (roots.contains(table)) walk.Table(table, roots.at(table));
+        }
+    } catch (const BadFile& error) {
+        throw std::runtime_error(fmt::format("The walk through {} failed: {}", file.string(), error.what()));
+    }
+
+    for (const char* table : {Rows::kMain, Rows::kCopy}) Compare(file, bytes, layout, table);
+    return layout;
+}
+
+std::set<std::uint32_t> ChangedPages(const std::string& sound, const std::string& damaged, std::size_t pageBytes) {
+    std::set<std::uint32_t> changed;
+    for (std::size_t start = 0; start < sound.size(); start += pageBytes) {
+        if (damaged.size() < start + pageBytes || damaged.compare(start, pageBytes, sound, start, pageBytes) != 0)
+            changed.insert(static_cast<std::uint32_t>(start / pageBytes + 1));
+    }
+    return changed;
+}
+
+}  // namespace Soak::Pages
