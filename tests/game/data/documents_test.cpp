@@ -66,6 +66,28 @@ protected:
         return R"({"v":)" + std::to_string(v) + "}";
     }
 
+    /// What the small game stores at its first launch, and once it has made progress.
+    struct Progress {
+        Snapshot fresh;
+        Snapshot played;
+    };
+    Progress PlaySmallGame() {
+        design = SmallGame;
+        Launch();
+        Progress progress{.fresh = All()};
+        MakeProgress();
+        progress.played = All();
+        return progress;
+    }
+
+    /// Quits, and leaves the flag that data was saved holding `flag`, or missing.
+    void QuitWithFlag(const std::optional<Engine::PreferenceStore::Value>& flag) {
+        constexpr auto kFlag = LocalSaveLoadManager::HAS_LOCAL_DATA_KEY;
+        Quit();
+        fake.preferences->values.erase(kFlag);
+        if (flag) fake.preferences->values.emplace(kFlag, *flag);
+    }
+
     static void MakeProgress() {
         Give(1, 70);
         Saved<NormalModeSaveData>().NormalLevels()[0]->Stick(2);
@@ -218,11 +240,7 @@ TEST_F(SaveDocuments, ADamagedPartIsFreshAndTheRestOfItsDocumentIsKept) {
 }
 
 TEST_F(SaveDocuments, OneThatIsNoObjectIsKeptAsideAndOnlyItsModuleStartsAgain) {
-    design = SmallGame;
-    Launch();
-    const Snapshot fresh = All();
-    MakeProgress();
-    const Snapshot played = All();
+    const auto [fresh, played] = PlaySmallGame();
     // Valid, but so deep that an ordered object copying it as it grows would overflow the stack.
     const std::string deep = R"({"nls":)" + std::string(70'000, '[') + std::string(70'000, ']') + R"(,"hls":[]})";
 
@@ -244,11 +262,7 @@ TEST_F(SaveDocuments, OneThatIsNoObjectIsKeptAsideAndOnlyItsModuleStartsAgain) {
 
 TEST_F(SaveDocuments, AValueThatIsNoTextIsDamageAndEveryDamagedOneIsKeptOnce) {
     using Value = Engine::PreferenceStore::Value;
-    design = SmallGame;
-    Launch();
-    const Snapshot fresh = All();
-    MakeProgress();
-    const Snapshot played = All();
+    const auto [fresh, played] = PlaySmallGame();
 
     // The same value twice is kept once.
     const std::pair<Value, std::string> cases[] = {{std::int64_t{7}, "7"}, {0.5F, "0.5"}, {std::monostate{}, "NULL"},
@@ -274,25 +288,18 @@ TEST_F(SaveDocuments, AValueThatIsNoTextIsDamageAndEveryDamagedOneIsKeptOnce) {
 TEST_F(SaveDocuments, AFlagThatSaysThereIsNoSaveCostsNoDocument) {
     using Value = Engine::PreferenceStore::Value;
     constexpr auto kFlag = LocalSaveLoadManager::HAS_LOCAL_DATA_KEY;
-    design = SmallGame;
-    Launch();
-    const Snapshot fresh = All();
-    MakeProgress();
-    const Snapshot played = All();
+    const auto [fresh, played] = PlaySmallGame();
 
     for (const auto& flag : {std::optional<Value>(), std::optional<Value>(std::int64_t{0}),
                              std::optional<Value>(std::int64_t{2}), std::optional<Value>("1")}) {
-        Quit();
-        fake.preferences->values.erase(kFlag);
-        if (flag) fake.preferences->values.emplace(kFlag, *flag);
+        QuitWithFlag(flag);
         Launch();
         EXPECT_EQ(All(), played);
         EXPECT_EQ(Engine::Prefs::GetInt(kFlag), 1);
     }
 
     // Only a module without a document starts from its defaults, and the inventory's are the first launch's.
-    Quit();
-    fake.preferences->values.erase(kFlag);
+    QuitWithFlag(std::nullopt);
     fake.preferences->values.erase("ItemInventorySaveData");
     Launch();
     Snapshot expected = played;
@@ -302,20 +309,13 @@ TEST_F(SaveDocuments, AFlagThatSaysThereIsNoSaveCostsNoDocument) {
 
 TEST_F(SaveDocuments, ANullDocumentIsDamageThatIsKeptWhateverTheFlagSays) {
     using Value = Engine::PreferenceStore::Value;
-    constexpr auto kFlag = LocalSaveLoadManager::HAS_LOCAL_DATA_KEY;
-    design = SmallGame;
-    Launch();
-    const Snapshot fresh = All();
-    MakeProgress();
-    const Snapshot played = All();
+    const auto [fresh, played] = PlaySmallGame();
 
     // NULL is no text that the game writes, so the module has a document, a damaged one, and does not start afresh
     // unseen.
     for (const auto& flag : {std::optional<Value>(), std::optional<Value>(std::int64_t{0})}) {
         for (const auto& [key, text] : played) Store(key, text);
-        Quit();
-        fake.preferences->values.erase(kFlag);
-        if (flag) fake.preferences->values.emplace(kFlag, *flag);
+        QuitWithFlag(flag);
         fake.preferences->values.insert_or_assign("NormalModeSaveData", std::monostate{});
         Launch();
 
