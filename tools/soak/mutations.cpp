@@ -207,8 +207,10 @@ struct Promises {
             if (!after.contains(name) || after.at(name) != value)
                 throw std::runtime_error(fmt::format("The damaged original {} was lost", name));
         }
-        for (const auto& [key, text] : kept) {
+        for (const auto& [key, keptText] : kept) {
             const Table originals = OriginalsOf(after, key);
+            // Not the binding itself, which a lambda can't capture in every compiler.
+            const std::optional<std::string>& text = keptText;
             const auto keepsIt = [&](const auto& original) {
                 const bool isNew = !sound.rows.contains(original.first) && !earlier.contains(original.first);
                 return isNew && (!text || original.second == Rows::Value(*text));

@@ -175,6 +175,7 @@ std::vector<Stretch> NeededBytes(const Layout& layout, const Cell& cell) {
             pages.insert(page);
     }
     std::vector<Stretch> needed;
+    needed.reserve(pages.size());
     for (const std::size_t page : pages) needed.push_back({page * layout.pageBytes, layout.pageBytes});
     return needed;
 }
