@@ -107,14 +107,20 @@ TEST_F(Store, ACutOrAFlippedBitAnywhereInEitherFileCostsNothing) {
     EXPECT_EQ(Files::Read(StoreCopy()), copy);
 }
 
-TEST_F(Store, ANewerCopyWinsOverAFileThatASaveCutShortDidNotReach) {
+TEST_F(Store, ASaveCutShortBetweenItsTwoFilesLeavesTheNewerText) {
     VData::Instance().Save("count", 1);
     VData::Instance().SaveData();
     const std::string older = Files::Read(StoreFile());
+    // The files as a kill between the two writes of the next save leaves them.
+    std::map<std::filesystem::path, std::string> cutShort;
+    VCheckedFile::betweenWrites = [&] {
+        for (const auto& file : {StoreFile(), StoreCopy()}) cutShort[file] = Files::Read(file);
+    };
     VData::Instance().Save("count", 2);
     VData::Instance().SaveData();
+    VCheckedFile::betweenWrites = {};
     Quit();
-    Files::Write(StoreFile(), older);
+    for (const auto& [file, text] : cutShort) Files::Write(file, text);
     Start();
     EXPECT_EQ(VData::Instance().GetOrDefault("count", 0), 2);
     EXPECT_EQ(Files::Read(StoreFile().string() + ".damaged"), older);
@@ -162,6 +168,24 @@ TEST_F(Store, AStoreTextNestedTooDeepIsDamageInEitherFile) {
     EXPECT_EQ(Stored("Session_Count"), 1);
     EXPECT_EQ(Files::Read(StoreFile().string() + ".damaged"), deep);
     EXPECT_EQ(log.Count("nested deeper than 256"), 2);
+}
+
+TEST_F(Store, ACopyThatCantBeWrittenNeitherHoldsBackTheStoreNorWinsOverIt) {
+    // Its name taken by a folder; or its draft's, so that the copy of the first start stays behind, older each time.
+    for (const auto& taken : {StoreCopy(), std::filesystem::path(StoreCopy().string() + ".tmp")}) {
+        Start();
+        Quit();
+        std::filesystem::remove(taken);
+        std::filesystem::create_directories(taken / "folder");
+        for (int session = 2; session <= 4; ++session) {
+            Start();
+            Quit();
+            EXPECT_EQ(Stored("Session_Count"), session) << taken;
+        }
+        EXPECT_EQ(log.TakeErrors("Failed to save data to: " + StoreCopy().string()), 3) << taken;
+        EXPECT_EQ(log.TakeErrors(), 3);
+        std::filesystem::remove_all(StoreFile().parent_path());
+    }
 }
 
 TEST_F(Store, LeavesTheFileWholeAndClaimsNoSuccessWhenASaveFails) {

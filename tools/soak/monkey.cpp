@@ -240,7 +240,7 @@ private:
         for (const Engine::SceneObject* object : Drive::VisibleObjects()) {
             const auto* control = object->Get<Engine::Control>();
             if (!control || !control->IsInteractable() || !object->Path().ends_with(pathEnd)) continue;
-            if (const auto point = Drive::TouchPoint(*object)) return point;
+            if (auto point = Drive::TouchPoint(*object)) return point;
         }
         return std::nullopt;
     }

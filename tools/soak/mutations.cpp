@@ -207,8 +207,10 @@ struct Promises {
             if (!after.contains(name) || after.at(name) != value)
                 throw std::runtime_error(fmt::format("The damaged original {} was lost", name));
         }
-        for (const auto& [key, text] : kept) {
+        for (const auto& [key, keptText] : kept) {
             const Table originals = OriginalsOf(after, key);
+            // Not the binding itself, which a lambda can't capture in every compiler.
+            const std::optional<std::string>& text = keptText;
             const auto keepsIt = [&](const auto& original) {
                 const bool isNew = !sound.rows.contains(original.first) && !earlier.contains(original.first);
                 return isNew && (!text || original.second == Rows::Value(*text));
@@ -324,37 +326,39 @@ std::string DamageLength(const Sound& sound, const fs::path& prefs, Promises& pr
     return fmt::format("{} {} = {} bytes", key, Detail(where), text.size());
 }
 
-std::set<std::string> TablesWhole(const std::string& key, const Sound& sound, const std::set<std::uint32_t>& changed) {
+std::set<std::string> TablesWhole(const std::string& key, const Sound& sound, const std::vector<bool>& whole) {
     std::set<std::string> tables;
-    for (const Pages::Cell& cell : sound.layout.cells) {
-        if (cell.key == key && std::ranges::none_of(cell.pages, [&](auto page) { return changed.contains(page); }))
-            tables.insert(cell.table);
+    for (std::size_t at = 0; at < whole.size(); ++at) {
+        if (whole[at] && sound.layout.cells[at].key == key) tables.insert(sound.layout.cells[at].table);
     }
     return tables;
 }
 
-/// Every key with a row whose cells lie wholly on pages that the damage left alone must come across as it was.
+/// Every key with a row whose cells lie wholly on pages that the damage left alone must come across as it was. What
+/// the trial believes of each row is checked against the bytes first, so that a slip there can't make it expect less.
 /// Where the file still reads whole to SQLite, its main rows are taken as they are: the store keeps one that is
 /// damaged beside a whole copy, and the game a document that is surely damaged.
 std::string ExpectOfDamagedFile(const Sound& sound, const fs::path& prefs, Promises& promises) {
     const std::string damaged = Engine::Files::Read(prefs);
     const auto changed = Pages::ChangedPages(sound.prefsBytes, damaged, sound.layout.pageBytes);
+    const std::vector<bool> whole = Pages::WholeCells(sound.layout, changed);
+    Pages::CheckWholeCells(sound.prefsBytes, damaged, sound.layout, whole);
     const bool readsWhole = Rows::ReadsWhole(prefs);
     promises.throughDamagedFile = true;
     if (!readsWhole) promises.kinds.push_back(promises.kinds.back() + ": SQLite found damaged");
 
     for (const auto& [key, value] : Table(promises.untouched)) {
-        const bool whole = !TablesWhole(key, sound, changed).empty();
-        promises.kinds.push_back(whole ? "keys of damaged files: with a row on pages left alone"
-                                       : "keys of damaged files: with every row on damaged pages");
-        if (!whole) promises.Damaged(key);
+        const bool comesAcross = !TablesWhole(key, sound, whole).empty();
+        promises.kinds.push_back(comesAcross ? "keys of damaged files: with a row on pages left alone"
+                                             : "keys of damaged files: with every row on damaged pages");
+        if (!comesAcross) promises.Damaged(key);
     }
     // A damaged file with copies starts afresh from the rows whose stamps hold, and the others are lost.
     if (!readsWhole && sound.hasCopies) return fmt::format("{} pages changed", changed.size());
     for (const auto& [key, value] : Rows::Read(prefs)) {
         if (!sound.rows.contains(key) || sound.rows.at(key) == value) continue;
         const auto* text = std::get_if<std::string>(&value);
-        if (readsWhole && TablesWhole(key, sound, changed).contains(Rows::kCopy)) {
+        if (readsWhole && TablesWhole(key, sound, whole).contains(Rows::kCopy)) {
             promises.kept.emplace(key, KeptAs(value));
         } else if (text && IsDocument(key) && IsSurelyDamaged(*text)) {
             promises.kept.emplace(key, *text);
@@ -549,6 +553,7 @@ std::string RunMutations(std::uint64_t seed, int mutations) {
     sound.prefsBytes = Engine::Files::Read(prefs);
     sound.layout = Pages::Read(prefs);
     sound.hasCopies = Rows::HasCopies(prefs);
+    const std::string beliefsCaught = Pages::ProveCheckOfWholeCells(sound.prefsBytes, sound.layout);
 
     std::map<std::string, int> reached;
     for (int mutation = 1; mutation <= mutations; ++mutation) {
@@ -564,9 +569,10 @@ std::string RunMutations(std::uint64_t seed, int mutations) {
     return fmt::format(
         "{} mutations of a file {} copies, of {} pages and {} rows ({}): every start reached its first scene, every "
         "damaged original was kept, every row that was not damaged came through, and in a damaged file every key with "
-        "a row on pages that the damage left alone came across",
+        "a row on pages that the damage left alone came across, where what the trial believed of each row agreed with "
+        "the file's bytes; that check stopped the wrong beliefs of {}",
         mutations, sound.hasCopies ? "with" : "without", sound.prefsBytes.size() / sound.layout.pageBytes,
-        sound.rows.size(), Figures(reached));
+        sound.rows.size(), Figures(reached), beliefsCaught);
 }
 
 }  // namespace Soak

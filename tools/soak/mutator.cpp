@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <regex>
 
+#include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/json.h"

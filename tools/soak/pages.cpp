@@ -1,6 +1,7 @@
 #include "soak/pages.h"
 
 #include <algorithm>
+#include <functional>
 #include <stdexcept>
 
 #include <fmt/core.h>
@@ -164,6 +165,28 @@ private:
     std::string table;
 };
 
+/// The bytes of the sound file that a cell needs to come across: every page that its record lies on, found from
+/// where the record lies.
+std::vector<Stretch> NeededBytes(const Layout& layout, const Cell& cell) {
+    std::set<std::size_t> pages;
+    for (const Stretch& stretch : cell.record) {
+        const std::size_t end = stretch.at + std::max<std::size_t>(stretch.length, 1);
+        for (std::size_t page = stretch.at / layout.pageBytes; page * layout.pageBytes < end; ++page)
+            pages.insert(page);
+    }
+    std::vector<Stretch> needed;
+    needed.reserve(pages.size());
+    for (const std::size_t page : pages) needed.push_back({page * layout.pageBytes, layout.pageBytes});
+    return needed;
+}
+
+bool HoldsAsItWas(const std::string& sound, const std::string& damaged, const Stretch& stretch) {
+    for (std::size_t at = stretch.at; at < stretch.at + stretch.length; ++at) {
+        if (at >= damaged.size() || damaged[at] != sound[at]) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 std::size_t Length(const std::vector<Stretch>& stretches) {
@@ -212,6 +235,95 @@ std::set<std::uint32_t> ChangedPages(const std::string& sound, const std::string
             changed.insert(static_cast<std::uint32_t>(start / pageBytes + 1));
     }
     return changed;
+}
+
+std::vector<bool> WholeCells(const Layout& layout, const std::set<std::uint32_t>& changed) {
+    std::vector<bool> whole;
+    for (const Cell& cell : layout.cells)
+        whole.push_back(std::ranges::none_of(cell.pages, [&](auto page) { return changed.contains(page); }));
+    return whole;
+}
+
+void CheckWholeCells(const std::string& sound, const std::string& damaged, const Layout& layout,
+                     const std::vector<bool>& whole) {
+    if (whole.size() != layout.cells.size())
+        throw WrongBelief(fmt::format("The trial believes {} rows of a file of {}", whole.size(), layout.cells.size()));
+    for (std::size_t at = 0; at < whole.size(); ++at) {
+        const Cell& cell = layout.cells[at];
+        const bool holds = std::ranges::all_of(
+            NeededBytes(layout, cell), [&](const Stretch& stretch) { return HoldsAsItWas(sound, damaged, stretch); });
+        if (holds != whole[at])
+            throw WrongBelief(
+                fmt::format("The trial takes the row of {} in {} for {}, but {} of the pages that it needs", cell.key,
+                            cell.table, whole[at] ? "whole" : "damaged",
+                            holds ? "the damaged file holds every byte as it was"
+                                  : "the damaged file lacks or has changed a byte"));
+    }
+}
+
+std::string ProveCheckOfWholeCells(const std::string& sound, const Layout& layout) {
+    const std::size_t pageBytes = layout.pageBytes;
+    std::uint32_t lastPage = 0;
+    for (const Cell& cell : layout.cells) lastPage = std::max(lastPage, *std::ranges::max_element(cell.pages));
+    std::string flipped = sound;
+    flipped.at(FileOffset(layout.cells.at(0).record, 0)) ^= 1;
+    const std::pair<const char*, std::string> damages[] = {
+        {"a flipped bit", flipped},
+        {"a cut where a page ends", sound.substr(0, (lastPage - 1) * pageBytes)},
+        {"a cut inside a page", sound.substr(0, (lastPage - 1) * pageBytes + pageBytes / 2)}};
+
+    using Belief = std::function<std::set<std::uint32_t>(const std::string& damaged)>;
+    const auto ownBelief = [&](const std::string& damaged) { return ChangedPages(sound, damaged, pageBytes); };
+    const std::pair<const char*, Belief> wrongBeliefs[] = {
+        {"every page damaged",
+         [&](const std::string&) {
+             std::set<std::uint32_t> every;
+             for (std::uint32_t page = 1; page <= sound.size() / pageBytes; ++page) every.insert(page);
+             return every;
+         }},
+        {"pages numbered one low",
+         [&](const std::string& damaged) {
+             std::set<std::uint32_t> lower;
+             for (const std::uint32_t page : ownBelief(damaged)) lower.insert(page - 1);
+             return lower;
+         }},
+        {"a cut file's lost tail whole",
+         [&](const std::string& damaged) {
+             std::set<std::uint32_t> changed;
+             for (std::size_t start = 0; start < std::min(sound.size(), damaged.size()); start += pageBytes) {
+                 const std::size_t length = std::min(pageBytes, damaged.size() - start);
+                 if (damaged.compare(start, length, sound, start, length) != 0)
+                     changed.insert(static_cast<std::uint32_t>(start / pageBytes + 1));
+             }
+             return changed;
+         }},
+    };
+
+    std::string caught;
+    for (const auto& [belief, believe] : wrongBeliefs) {
+        int times = 0;
+        for (const auto& [damage, damaged] : damages) {
+            const std::vector<bool> believed = WholeCells(layout, ownBelief(damaged));
+            try {
+                CheckWholeCells(sound, damaged, layout, believed);
+            } catch (const WrongBelief& error) {
+                throw std::runtime_error(
+                    fmt::format("Of {}, the trial's own belief is wrong: {}", damage, error.what()));
+            }
+            const std::vector<bool> wrong = WholeCells(layout, believe(damaged));
+            try {
+                CheckWholeCells(sound, damaged, layout, wrong);
+            } catch (const WrongBelief&) {
+                ++times;
+                continue;
+            }
+            if (wrong != believed)
+                throw std::runtime_error(fmt::format("Of {}, the check lets pass a belief of {}", damage, belief));
+        }
+        if (times == 0) throw std::runtime_error(fmt::format("No damage showed the belief of {} wrong", belief));
+        caught += fmt::format("{}{} ({} of {} damages)", caught.empty() ? "" : ", ", belief, times, std::size(damages));
+    }
+    return caught;
 }
 
 }  // namespace Soak::Pages

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -49,5 +50,26 @@ Layout Read(const std::filesystem::path& file);
 
 /// The 1-based pages of the sound file whose bytes the damaged one does not hold as they were.
 std::set<std::uint32_t> ChangedPages(const std::string& sound, const std::string& damaged, std::size_t pageBytes);
+
+/// What the trial believes of a damaged file, cell by cell of the sound one: whether it comes across, since none of
+/// its pages changed.
+std::vector<bool> WholeCells(const Layout& layout, const std::set<std::uint32_t>& changed);
+
+/// What the check below throws.
+struct WrongBelief : std::runtime_error {
+    using runtime_error::runtime_error;
+};
+
+/// Throws unless `whole` holds of each cell exactly when the damaged file holds every byte that the cell needs as the
+/// sound one held it: today, since the game reads whole pages, every byte of each page that its record lies on.
+/// The bytes are compared one by one, and the pages found from where the record lies, so that no slip in numbering or
+/// comparing pages that the belief came from is made again here.
+void CheckWholeCells(const std::string& sound, const std::string& damaged, const Layout& layout,
+                     const std::vector<bool>& whole);
+
+/// Damages the sound file in a few ways, and throws unless the check above lets the trial's own belief of each pass,
+/// and stops every belief that differs from it in the ways that a slip would give: every page taken for damaged,
+/// pages numbered one low, or a cut file's lost tail taken for whole. Gives what it stopped, for the trial's figures.
+std::string ProveCheckOfWholeCells(const std::string& sound, const Layout& layout);
 
 }  // namespace Soak::Pages

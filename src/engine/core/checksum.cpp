@@ -1,26 +1,21 @@
 #include "engine/core/checksum.h"
 
-#include <array>
+#include <algorithm>
+
+#include <zlib.h>
 
 namespace Engine {
-namespace {
-
-constexpr std::array<std::uint32_t, 256> kTable = [] {
-    std::array<std::uint32_t, 256> table{};
-    for (std::uint32_t byte = 0; byte < table.size(); ++byte) {
-        std::uint32_t crc = byte;
-        for (int bit = 0; bit < 8; ++bit) crc = (crc >> 1) ^ ((crc & 1) != 0 ? 0xEDB88320U : 0);
-        table[byte] = crc;
-    }
-    return table;
-}();
-
-}  // namespace
 
 std::uint32_t Crc32(std::string_view bytes, std::uint32_t crc) {
-    crc = ~crc;
-    for (const char byte : bytes) crc = kTable[(crc ^ static_cast<unsigned char>(byte)) & 0xFFU] ^ (crc >> 8);
-    return ~crc;
+    // zlib's length is narrower than a view's, so a longer view is summed piece after piece. A piece is never empty,
+    // so its pointer is never null: zlib answers a null one with the first sum, not with the one it was given.
+    constexpr std::size_t kPieceBytes = std::size_t{1} << 30;
+    uLong sum = crc;
+    for (std::size_t at = 0; at < bytes.size(); at += kPieceBytes) {
+        const std::size_t length = std::min(kPieceBytes, bytes.size() - at);
+        sum = crc32(sum, reinterpret_cast<const Bytef*>(bytes.data() + at), static_cast<uInt>(length));
+    }
+    return static_cast<std::uint32_t>(sum);
 }
 
 }  // namespace Engine

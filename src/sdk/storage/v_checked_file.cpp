@@ -23,7 +23,11 @@ std::optional<std::string_view> CheckedText(std::string_view stored) {
 }  // namespace
 
 bool VCheckedFile::Save(std::string_view text) const {
-    return copy.Save(fmt::format("{}\n{}", Engine::Crc32(text), text)) && file.Save(text);
+    const bool copied = copy.Save(fmt::format("{}\n{}", Engine::Crc32(text), text));
+    // The copy that is there holds an older text, which a load would take in place of the file's.
+    if (!copied) CoreLogger::Guarded([&] { copy.DeleteIfFile(); });
+    if (betweenWrites) betweenWrites();
+    return file.Save(text) && copied;
 }
 
 bool VCheckedFile::ReadCopy(const std::function<void(std::string_view)>& read) const {

@@ -20,8 +20,9 @@ public:
     /// `fileName` without ".txt".
     explicit VCheckedFile(const std::string& fileName) : file(fileName), copy(fileName + ".copy") {}
 
-    /// The copy first: a save cut short between the two leaves the newer text in the copy, which a load prefers.
-    /// False when a write fails; the file then holds what it held, or the copy holds the new text.
+    /// The copy first: a save cut short between the two leaves the newer text in the copy, which a load prefers. A
+    /// copy that can't be written is removed, if it is a file, and the file is saved all the same. False when a write
+    /// fails, which is logged.
     bool Save(std::string_view text) const;
     template <class T>
     bool SaveJson(const T& data) const {
@@ -37,6 +38,9 @@ public:
         if (!data) file.KeepAside("can't be read");
         return data;
     }
+
+    /// For tests: runs between the two writes of each save, where a kill leaves the files as they are then.
+    static inline std::function<void()> betweenWrites;
 
 private:
     /// Gives `read`, which throws on a text that is not of its type, the copy's text if its checksum holds. True if

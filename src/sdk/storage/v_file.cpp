@@ -78,4 +78,8 @@ void VFile::Delete() const {
     fs::remove(Path());
 }
 
+void VFile::DeleteIfFile() const {
+    if (fs::is_regular_file(fs::symlink_status(Path()))) fs::remove(Path());
+}
+
 }  // namespace Vantor

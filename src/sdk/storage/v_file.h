@@ -46,6 +46,8 @@ public:
     void KeepAside(std::string_view problem) const;
     /// Throws when it fails.
     void Delete() const;
+    /// Removes the file, if there is one; whatever else has taken its name stays. Throws when it fails.
+    void DeleteIfFile() const;
 
 private:
     static constexpr std::string_view kFirstRunHint =

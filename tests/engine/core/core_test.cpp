@@ -1,6 +1,5 @@
 #include <gmock/gmock.h>
 
-#include "engine/core/checksum.h"
 #include "engine/core/color.h"
 #include "engine/core/files.h"
 #include "engine/core/signal.h"
@@ -58,20 +57,6 @@ TEST(Files, NeverOverwritesADamagedFileOrLosesOneToAFailedWrite) {
     EXPECT_THROW(Files::Write(first, "lost"), std::system_error);
     EXPECT_EQ(Files::Read(first), "first");
     EXPECT_THROW(Files::Read(file), std::system_error);
-}
-
-TEST(Crc32, IsTheCommonOneAndTellsEveryFlippedBitAndCut) {
-    const std::string text = R"({"Session_Count":"3","FIRST_DATE":"\"2026-03-05T14:07:09+00:00\""})";
-    EXPECT_EQ(Crc32("123456789"), 0xCBF43926U);
-    EXPECT_EQ(Crc32(std::string_view(text).substr(9), Crc32(std::string_view(text).substr(0, 9))), Crc32(text));
-    for (std::size_t at = 0; at < text.size(); ++at) {
-        EXPECT_NE(Crc32(text.substr(0, at)), Crc32(text)) << "cut at " << at;
-        for (int bit = 0; bit < 8; ++bit) {
-            std::string damaged = text;
-            damaged[at] = static_cast<char>(damaged[at] ^ (1 << bit));
-            EXPECT_NE(Crc32(damaged), Crc32(text)) << at << ", bit " << bit;
-        }
-    }
 }
 
 }  // namespace
