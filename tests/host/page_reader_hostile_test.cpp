@@ -51,7 +51,7 @@ public:
     }
 
     void Set(std::uint32_t page, std::size_t offset, std::string_view with) {
-        bytes.replace((page - 1) * kPageSize + offset, with.size(), with);
+        bytes.replace(std::size_t{page - 1} * kPageSize + offset, with.size(), with);
     }
 
     /// Makes `page` a table leaf with `cells` at its end, and as many pointers as it has room for, the i-th naming
@@ -78,8 +78,8 @@ public:
     static std::string Cell(std::int64_t rowid, const std::string& local, std::uint32_t overflow,
                             std::uint32_t overflowPages) {
         EXPECT_EQ(local.size(), kLeastLocal);
-        return Varint(kLeastLocal + overflowPages * (kPageSize - 4)) + Varint(static_cast<std::uint64_t>(rowid)) +
-               local + BigEndian(overflow, 4);
+        return Varint(kLeastLocal + std::uint64_t{overflowPages} * (kPageSize - 4)) +
+               Varint(static_cast<std::uint64_t>(rowid)) + local + BigEndian(overflow, 4);
     }
 
     std::string bytes;
@@ -109,7 +109,7 @@ std::string MadeLog(std::uint32_t pageSize,
     for (const auto& [page, pages, bytes] : frames) {
         const std::string head = BigEndian(page, 4) + BigEndian(pages, 4);
         const std::string sum = (add(head), add(bytes));
-        log += head + salts + sum + bytes;
+        log.append(head).append(salts).append(sum).append(bytes);
     }
     return log;
 }
@@ -131,7 +131,7 @@ TEST(PageReaderHostileTest, ReadsAFileAFewTimesAtMostAndGivesNoMoreThanItHolds) 
     // a record of a key and a text as long as that.
     MadeFile shared(kPages);
     const std::uint32_t chain = kPages - kLastLeaf;
-    const std::size_t text = MadeFile::kLeastLocal + chain * (MadeFile::kPageSize - 4) - 10;
+    const std::size_t text = MadeFile::kLeastLocal + std::size_t{chain} * (MadeFile::kPageSize - 4) - 10;
     const std::string record = "\x05\x17"s + Varint(13 + 2 * text) + "key.0" + std::string(29, 'v');
     for (std::int64_t rowid = 1, page = 1; page <= kLastLeaf; ++page) {
         std::vector<std::string> cells;

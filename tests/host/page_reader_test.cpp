@@ -262,8 +262,9 @@ TEST_F(PageReaderTest, ReadsRecordsOfEitherLengthAtEachEdgeOfTheirOverflow) {
                 texts.push_back({std::string(TextFilling(payload), letter++)});
             }
             database.Insert("INSERT INTO edges VALUES(?)", texts);
-            ASSERT_EQ(Integer(database.Select("SELECT sum(payload) FROM dbstat WHERE name = 'edges'").at(0).at(0)),
-                      std::accumulate(std::begin(payloads), std::end(payloads), std::int64_t{0}));
+            ASSERT_EQ(
+                Integer(database.Select("SELECT sum(payload) FROM dbstat WHERE name = 'edges'").at(0).at(0)),
+                static_cast<std::int64_t>(std::accumulate(std::begin(payloads), std::end(payloads), std::size_t{0})));
         }
         Survey();
         EXPECT_THAT(Lacking(AllRows(), ReadLeafRecords(file, kAnyLength)), IsEmpty())
