@@ -340,9 +340,9 @@ private:
     std::vector<std::uint32_t> beyond;  // pages past the end of the file that the log holds, in order
 };
 
-/// One pass over every page in one layout. Its work and what it keeps grow with the file alone, whatever its bytes
-/// say: each page is read once as a leaf and by a few overflow chains at most, each byte of a leaf is read in one cell
-/// at most, and each overflow page gives its bytes to one record at most.
+/// One pass over every page in one layout. Its work and what it keeps grow with the file and its log alone, whatever
+/// their bytes say: each page is read once as a leaf and by a few overflow chains at most, each byte of a leaf is read
+/// in one cell at most, and each overflow page gives its bytes to one record at most.
 class LeafScan {
 public:
     LeafScan(const PageSource& pages, Layout layout, std::size_t longestPayload)
