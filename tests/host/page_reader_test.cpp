@@ -1,16 +1,17 @@
 #include "host/storage/page_reader.h"
 
 #include <gmock/gmock.h>
-#include <sqlite3.h>
 
 #include <map>
+#include <numeric>
 #include <random>
 #include <set>
 
 #include "engine/core/files.h"
+#include "host/page_reader_support.h"
 #include "support/temp_folder.h"
 
-namespace Host {
+namespace Host::PageTests {
 namespace {
 
 namespace Files = Engine::Files;
@@ -18,33 +19,13 @@ using testing::IsEmpty;
 using Pages = std::set<std::uint32_t>;
 using namespace std::string_literals;
 
-constexpr std::size_t kAnyLength = std::numeric_limits<std::size_t>::max();
-
-/// The records of `wanted` that `read` lacks, by page and row; a record wanted twice must be read twice.
-std::vector<std::string> Lacking(std::vector<LeafRecord> wanted, std::vector<LeafRecord> read) {
-    const auto inOrder = [](const LeafRecord& a, const LeafRecord& b) {
-        return std::tie(a.page, a.rowid, a.columns) < std::tie(b.page, b.rowid, b.columns);
-    };
-    std::sort(wanted.begin(), wanted.end(), inOrder);
-    std::sort(read.begin(), read.end(), inOrder);
-    std::vector<LeafRecord> lacking;
-    std::set_difference(wanted.begin(), wanted.end(), read.begin(), read.end(), std::back_inserter(lacking), inOrder);
-    std::vector<std::string> names;
-    for (const LeafRecord& record : lacking) names.push_back(fmt::format("page {} row {}", record.page, record.rowid));
-    return names;
-}
-
-/// `value` in the file's order of bytes.
-std::string BigEndian(std::uint32_t value, int bytes) {
-    std::string written;
-    for (int byte = bytes - 1; byte >= 0; --byte) written += static_cast<char>(value >> 8 * byte);
-    return written;
-}
-
-/// A row as SQLite reads it back, with every page its cell lies on.
+/// A row as SQLite reads it back, with every page its cell lies on, and where in the file its bytes end: no later than
+/// `end`, and no sooner than `least` (a few bytes may lie unused between two cells).
 struct StoredRow {
     LeafRecord record;
     Pages pages;
+    std::uint64_t end = 0;
+    std::uint64_t least = 0;
 };
 
 /// Where a table's rows are: its root, and its leaves and overflow pages in the order of its rows.
@@ -53,77 +34,6 @@ struct Tree {
     std::vector<std::uint32_t> leaves;
     std::vector<std::uint32_t> overflow;
 };
-
-class Database {
-public:
-    explicit Database(const std::filesystem::path& file) { sqlite3_open(file.c_str(), &database); }
-    ~Database() { sqlite3_close(database); }
-    Database(const Database&) = delete;
-    Database& operator=(const Database&) = delete;
-
-    void Run(const std::string& sql) const {
-        EXPECT_EQ(sqlite3_exec(database, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sql;
-    }
-
-    /// Leaves these bytes at the end of every page unused; for a file that has no table yet.
-    void Reserve(int bytes) const {
-        EXPECT_EQ(sqlite3_file_control(database, "main", SQLITE_FCNTL_RESERVE_BYTES, &bytes), SQLITE_OK);
-    }
-
-    /// Runs `sql` once for each row of `rows`, its cells bound in order.
-    void Insert(const char* sql, const std::vector<std::vector<StoredCell>>& rows) const {
-        sqlite3_stmt* statement = nullptr;
-        ASSERT_EQ(sqlite3_prepare_v2(database, sql, -1, &statement, nullptr), SQLITE_OK);
-        for (const std::vector<StoredCell>& row : rows) {
-            sqlite3_reset(statement);
-            for (int index = 1; const StoredCell& cell : row) Bind(statement, index++, cell);
-            EXPECT_EQ(sqlite3_step(statement), SQLITE_DONE);
-        }
-        sqlite3_finalize(statement);
-    }
-
-    /// Every row of the query, each cell as SQLite gives it.
-    std::vector<std::vector<StoredCell>> Select(const std::string& sql) const {
-        sqlite3_stmt* statement = nullptr;
-        EXPECT_EQ(sqlite3_prepare_v2(database, sql.c_str(), -1, &statement, nullptr), SQLITE_OK) << sql;
-        std::vector<std::vector<StoredCell>> rows;
-        while (sqlite3_step(statement) == SQLITE_ROW) {
-            std::vector<StoredCell>& row = rows.emplace_back();
-            for (int column = 0; column < sqlite3_column_count(statement); ++column) {
-                row.push_back(Cell(statement, column));
-            }
-        }
-        sqlite3_finalize(statement);
-        return rows;
-    }
-
-private:
-    static void Bind(sqlite3_stmt* statement, int index, const StoredCell& cell) {
-        if (const auto* number = std::get_if<std::int64_t>(&cell)) sqlite3_bind_int64(statement, index, *number);
-        if (const auto* real = std::get_if<double>(&cell)) sqlite3_bind_double(statement, index, *real);
-        if (const auto* text = std::get_if<std::string>(&cell)) {
-            sqlite3_bind_text(statement, index, text->data(), static_cast<int>(text->size()), SQLITE_TRANSIENT);
-        }
-    }
-
-    static StoredCell Cell(sqlite3_stmt* statement, int column) {
-        switch (sqlite3_column_type(statement, column)) {
-            case SQLITE_INTEGER: return sqlite3_column_int64(statement, column);
-            case SQLITE_FLOAT: return sqlite3_column_double(statement, column);
-            case SQLITE_TEXT: {
-                const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
-                return std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(statement, column)));
-            }
-            default: return std::monostate{};
-        }
-    }
-
-    sqlite3* database = nullptr;
-};
-
-std::int64_t Integer(const StoredCell& cell) {
-    return std::get<std::int64_t>(cell);
-}
 
 /// A store written by SQLite in both tables, values of every kind and long ones among them, beside a table of the
 /// old shape; and, from SQLite's own account of its pages, which pages each row lies on.
@@ -137,6 +47,11 @@ protected:
             database.Reserve(reservedBytes);
             WriteRows(database, pageSize);
         }
+        Survey();
+    }
+
+    /// Takes the file as SQLite wrote it, and where each of its rows lies.
+    void Survey() {
         sound = Files::Read(file);
         FindRows();
     }
@@ -231,6 +146,8 @@ void PageReaderTest::FindRows() {
     rows.clear();
     trees.clear();
     const Database database(file);
+    const auto pageSize = static_cast<std::size_t>(Integer(database.Select("PRAGMA page_size").at(0).at(0)));
+    const std::size_t usable = pageSize - static_cast<std::uint8_t>(sound.at(20));
     std::vector<std::string> tables{"sqlite_schema"};
     for (const auto& row : database.Select("SELECT name FROM sqlite_schema WHERE type = 'table'")) {
         tables.push_back(std::get<std::string>(row[0]));
@@ -248,8 +165,9 @@ void PageReaderTest::FindRows() {
         std::map<std::string, std::size_t> leafStarts;
         std::size_t next = first;
         for (const auto& leaf : database.Select(fmt::format(
-                 "SELECT path, pageno, ncell, pagetype FROM dbstat WHERE name = '{}' ORDER BY path", table))) {
+                 "SELECT path, pageno, ncell, pagetype, payload FROM dbstat WHERE name = '{}' ORDER BY path", table))) {
             const auto page = static_cast<std::uint32_t>(Integer(leaf[1]));
+            const std::size_t pageStart = (page - 1) * pageSize;
             const std::string& path = std::get<std::string>(leaf[0]);
             const std::string& type = std::get<std::string>(leaf[3]);
             if (path == "/") tree.root = page;
@@ -258,13 +176,39 @@ void PageReaderTest::FindRows() {
                 const std::string cellPath = path.substr(0, path.find('+'));
                 const std::size_t slash = cellPath.rfind('/') + 1;
                 const std::size_t cell = std::stoul(cellPath.substr(slash), nullptr, 16);
-                rows.at(leafStarts.at(cellPath.substr(0, slash)) + cell).pages.insert(page);
+                StoredRow& row = rows.at(leafStarts.at(cellPath.substr(0, slash)) + cell);
+                row.pages.insert(page);
+                // Its next page's number, then its share of the payload.
+                row.end = std::max<std::uint64_t>(row.end, pageStart + 4 + Integer(leaf[4]));
+                row.least = std::max<std::uint64_t>(row.least, pageStart + 4 + Integer(leaf[4]));
                 tree.overflow.push_back(page);
             } else if (type == "leaf") {
                 leafStarts[path] = next;
-                for (std::int64_t cell = 0; cell < Integer(leaf[2]); ++cell, ++next) {
-                    rows.at(next).record.page = page;
-                    rows.at(next).pages.insert(page);
+                // A cell ends where the next cell or free block above it begins, or at most a few unused bytes
+                // before.
+                const std::size_t header = pageStart + (page == 1 ? 100 : 0);
+                const auto bigEndian = [&](std::size_t at) {
+                    return std::size_t{static_cast<std::uint8_t>(sound.at(at))} << 8 |
+                           static_cast<std::uint8_t>(sound.at(at + 1));
+                };
+                std::vector<std::size_t> cells;
+                for (std::int64_t cell = 0; cell < Integer(leaf[2]); ++cell) {
+                    cells.push_back(bigEndian(header + 8 + 2 * cell));
+                }
+                std::vector<std::size_t> starts = cells;
+                starts.push_back(usable);
+                for (std::size_t block = bigEndian(header + 1); block != 0; block = bigEndian(pageStart + block)) {
+                    starts.push_back(block);
+                }
+                std::sort(starts.begin(), starts.end());
+                const std::size_t unused = static_cast<std::uint8_t>(sound.at(header + 7));
+                for (const std::size_t cell : cells) {
+                    StoredRow& row = rows.at(next++);
+                    row.record.page = page;
+                    row.pages.insert(page);
+                    const std::size_t end = pageStart + *std::upper_bound(starts.begin(), starts.end(), cell);
+                    row.end = std::max<std::uint64_t>(row.end, end);
+                    row.least = std::max<std::uint64_t>(row.least, end - unused);
                 }
                 tree.leaves.push_back(page);
             }
@@ -286,6 +230,45 @@ TEST_F(PageReaderTest, ReadsEveryRowOfEveryTableWithItsColumns) {
         const std::vector<LeafRecord> read = ReadLeafRecords(file, kAnyLength);
         EXPECT_THAT(Lacking(AllRows(), read), IsEmpty()) << pageSize << " " << reservedBytes;
         EXPECT_THAT(Invented(read), IsEmpty()) << pageSize << " " << reservedBytes;
+    }
+}
+
+/// How long a text must be for its record, alone in its row, to be `payload` bytes long: a byte for the length of the
+/// record's header, then the text's type, whose length grows with the text's.
+std::size_t TextFilling(std::size_t payload) {
+    std::size_t text = payload;
+    while (1 + Varint(13 + 2 * text).size() + text > payload) --text;
+    return text;
+}
+
+TEST_F(PageReaderTest, ReadsRecordsOfEitherLengthAtEachEdgeOfTheirOverflow) {
+    struct Case {
+        std::uint32_t pageSize;
+        int reservedBytes;
+    };
+    for (auto [pageSize, reservedBytes] : {Case{512, 0}, {4096, 0}, {4096, 32}, {65536, 0}}) {
+        // A payload of up to usable - 35 bytes lies wholly on its leaf. A longer one keeps there what is left over
+        // whole overflow pages, but only while that too is no more than usable - 35.
+        const std::size_t usable = pageSize - reservedBytes;
+        const std::size_t payloads[] = {usable - 35, usable - 34, 2 * usable - 39, 2 * usable - 38};
+        std::filesystem::remove(file);
+        {
+            const Database database(file);
+            database.Run(fmt::format("PRAGMA page_size = {}", pageSize));
+            database.Reserve(reservedBytes);
+            database.Run("CREATE TABLE edges(text TEXT)");
+            std::vector<std::vector<StoredCell>> texts;
+            for (char letter = 'a'; const std::size_t payload : payloads) {
+                texts.push_back({std::string(TextFilling(payload), letter++)});
+            }
+            database.Insert("INSERT INTO edges VALUES(?)", texts);
+            ASSERT_EQ(
+                Integer(database.Select("SELECT sum(payload) FROM dbstat WHERE name = 'edges'").at(0).at(0)),
+                static_cast<std::int64_t>(std::accumulate(std::begin(payloads), std::end(payloads), std::size_t{0})));
+        }
+        Survey();
+        EXPECT_THAT(Lacking(AllRows(), ReadLeafRecords(file, kAnyLength)), IsEmpty())
+            << pageSize << " " << reservedBytes;
     }
 }
 
@@ -382,22 +365,26 @@ TEST_F(PageReaderTest, ADamagedLeafOrOverflowPageCostsOnlyTheRowsOnIt) {
     }
 }
 
-TEST_F(PageReaderTest, AFileCutShortLosesOnlyTheRowsOnThePagesItLost) {
+TEST_F(PageReaderTest, AFileCutShortGivesEveryRowWhoseBytesAreLeft) {
     Build(kPageSize);
-    const std::size_t pages = sound.size() / kPageSize;
-    for (std::size_t kept = 1; kept < pages; ++kept) {
-        Pages lost;
-        for (std::size_t page = kept + 1; page <= pages; ++page) lost.insert(static_cast<std::uint32_t>(page));
-        for (const std::size_t pastPageEnd : {0, 1000}) {
-            // Without a page size to go by, too.
-            for (const std::string& header : {sound.substr(0, 100), Overwritten(1, 16, "\0\0"s).substr(0, 100)}) {
-                Write(header + sound.substr(100, kept * kPageSize + pastPageEnd - 100));
-                const std::vector<LeafRecord> read = ReadLeafRecords(file, kAnyLength);
-                const std::string cut =
-                    fmt::format("{} pages and {}, {}", kept, pastPageEnd, header == sound.substr(0, 100));
-                EXPECT_THAT(Lacking(RowsClearOf(lost), read), IsEmpty()) << cut;
-                EXPECT_THAT(Lacking(read, RowsClearOf(lost)), IsEmpty()) << cut;
-            }
+    // Each row just before its last byte, and just after; and every end of a page.
+    std::set<std::uint64_t> cuts;
+    for (const StoredRow& row : rows) cuts.insert({row.least - 1, row.end - 1, row.end});
+    for (std::uint64_t end = kPageSize; end < sound.size(); end += kPageSize) cuts.insert(end);
+    for (const std::uint64_t cut : cuts) {
+        std::vector<LeafRecord> left;
+        std::vector<LeafRecord> mayBeLeft;
+        for (const StoredRow& row : rows) {
+            if (row.end <= cut) left.push_back(row.record);
+            if (row.least <= cut) mayBeLeft.push_back(row.record);
+        }
+        // Without a page size to go by, too.
+        for (const std::string& header : {sound.substr(0, 100), Overwritten(1, 16, "\0\0"s).substr(0, 100)}) {
+            Write(header + sound.substr(100, cut - 100));
+            const std::vector<LeafRecord> read = ReadLeafRecords(file, kAnyLength);
+            const std::string cutAt = fmt::format("cut at {}, {}", cut, header == sound.substr(0, 100));
+            EXPECT_THAT(Lacking(left, read), IsEmpty()) << cutAt;
+            EXPECT_THAT(Lacking(read, mayBeLeft), IsEmpty()) << cutAt;
         }
     }
 }
@@ -438,4 +425,4 @@ TEST_F(PageReaderTest, ReadsGarbageWithoutFailing) {
 }
 
 }  // namespace
-}  // namespace Host
+}  // namespace Host::PageTests
