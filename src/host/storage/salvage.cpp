@@ -198,9 +198,8 @@ void KeepLongValues(sqlite3* database, const std::filesystem::path& file, const 
         try {
             TextHandle text(database, table, "value");
             const std::size_t length = text.Seek(rowid);
-            KeepLongValue(file, key, length, [&text](std::size_t offset, std::span<char> into) {
-                text.Read(offset, into);
-            });
+            KeepLongValue(file, key, length,
+                          [&text](std::size_t offset, std::span<char> into) { text.Read(offset, into); });
             kept.insert(key);
         } catch (const DamagedFile& error) {
             // The page reader may still find it whole.
@@ -395,9 +394,10 @@ void Salvage::FinishStopped() const {
     std::filesystem::remove(copying);
     if (std::filesystem::exists(complete)) {
         const std::optional<std::filesystem::path> kept = Finish();
-        Engine::Log::Warning("[Prefs] A salvage was stopped before the new file took the place of the damaged one, "
-                             "and now has; the damaged file is kept as {}",
-                             kept ? kept->string() : "nothing, since it was gone");
+        Engine::Log::Warning(
+            "[Prefs] A salvage was stopped before the new file took the place of the damaged one, "
+            "and now has; the damaged file is kept as {}",
+            kept ? kept->string() : "nothing, since it was gone");
     } else if (begun) {
         Engine::Log::Warning("[Prefs] A salvage was stopped before its new file was whole; that file is thrown away");
     }
@@ -416,7 +416,7 @@ std::optional<std::filesystem::path> Salvage::Replace(
 }
 
 std::optional<std::filesystem::path> Salvage::Finish() const {
-    const std::optional<std::filesystem::path> kept = KeepDamagedFile();
+    std::optional<std::filesystem::path> kept = KeepDamagedFile();
     for (const char* ending : {"-wal", "-shm"}) std::filesystem::remove(file.string() + ending);
     Sync(file.parent_path());
     Step(SalvageStep::LogRemoved);
@@ -450,10 +450,9 @@ std::optional<std::filesystem::path> Salvage::KeptAlready() const {
     for (const auto& entry : std::filesystem::directory_iterator(file.parent_path())) {
         const std::string name = entry.path().filename().string();
         const std::string_view number = std::string_view(name).substr(std::min(name.size(), prefix.size() + 1));
-        const bool keptName = name == prefix || (name.starts_with(prefix + ".") && !number.empty() &&
-                                                 std::ranges::all_of(number, [](char digit) {
-                                                     return digit >= '0' && digit <= '9';
-                                                 }));
+        const bool keptName =
+            name == prefix || (name.starts_with(prefix + ".") && !number.empty() &&
+                               std::ranges::all_of(number, [](char digit) { return digit >= '0' && digit <= '9'; }));
         if (!keptName || !SameFile(entry.path(), file)) continue;
         // A kill may have come before its log was kept, or after the log beside prefs.db was removed.
         const std::filesystem::path keptLog = entry.path().string() + "-wal";

@@ -37,11 +37,13 @@ SalvagedRows SalvageRows(sqlite3* database, const std::filesystem::path& file);
 /// one key, so such a row's copy is sound under the key that it should have.
 class DamagedKeys {
 public:
-    /// `inTable` tells whether the damaged rows' table holds a key; `others` are the rows found anywhere else.
+    /// `inTable` tells whether the damaged rows' table holds a key; `others` are the rows found anywhere else, rows or
+    /// rows by key, which must outlive this.
     template <class InTable, class... Others>
     explicit DamagedKeys(InTable inTable, const Others&... others) {
         const auto add = [&](const auto& rows) {
-            for (const StoredRow& row : rows) {
+            for (const auto& entry : rows) {
+                const StoredRow& row = RowOf(entry);
                 if (SealOf(row) == Seal::Holds && !inTable(row.key)) twins.insert({row.key.size(), &row.value});
             }
         };
@@ -51,6 +53,9 @@ public:
     bool IsLostRow(const StoredRow& damaged) const { return twins.contains({damaged.key.size(), &damaged.value}); }
 
 private:
+    static const StoredRow& RowOf(const StoredRow& row) { return row; }
+    static const StoredRow& RowOf(const std::pair<const std::string, StoredRow>& entry) { return entry.second; }
+
     /// A key's length and a value.
     using Twin = std::pair<std::size_t, const StoredCell*>;
     /// Numbers by their bits, so that a damaged one that is not a number still has its place.

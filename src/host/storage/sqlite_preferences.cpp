@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <map>
-#include <ranges>
 #include <set>
 #include <span>
 #include <vector>
@@ -192,7 +191,8 @@ void SqlitePreferences::MoveLongValuesAside() {
         if (!kept.insert(key).second) continue;
         TextHandle text(database.get(), table, "value");
         const std::size_t length = text.Seek(rowid);
-        KeepLongValue(file, key, length, [&text](std::size_t offset, std::span<char> into) { text.Read(offset, into); });
+        KeepLongValue(file, key, length,
+                      [&text](std::size_t offset, std::span<char> into) { text.Read(offset, into); });
     }
     InTransaction(database.get(), [&] {
         for (const auto& [table, rowid, key] : found) {
@@ -213,8 +213,7 @@ void SqlitePreferences::MendRows() {
         }
     }
 
-    const DamagedKeys damagedKeys([&rows](const std::string& key) { return rows.contains(key); },
-                                  copies | std::views::values);
+    const DamagedKeys damagedKeys([&rows](const std::string& key) { return rows.contains(key); }, copies);
     Changes changes;
     bool upgraded = false;
     struct Damage {

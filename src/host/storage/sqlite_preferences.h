@@ -20,7 +20,8 @@ public:
     /// A damaged file is replaced by a new one that begins with the best row of each key that can still be read, and
     /// is kept; a salvage that a kill stopped is finished first. A sound file is mended: a damaged row is read from its
     /// copy, and a value too long to be ours is moved into a file beside the store. Any other trouble throws and leaves
-    /// the file as it is. `afterStep` is told of each step of a salvage as it is done, so that a test can stop it there.
+    /// the file as it is. `afterStep` is told of each step of a salvage as it is done, so that a test can stop it
+    /// there.
     explicit SqlitePreferences(const std::filesystem::path& dataFolder, Salvage::Steps afterStep = {});
     ~SqlitePreferences() override;
 
