@@ -278,6 +278,7 @@ SalvagedRows BestRows(const std::array<std::vector<StoredRow>, 2>& tables, const
             // Its copy comes across under the key that it should have.
             Engine::Log::Warning("[Prefs] The key of a row was damaged into {}, and the row is dropped", key);
         } else if (candidates.damaged) {
+            Engine::Log::Error("[Prefs] {} is damaged in every copy that could be read: it is read as it is", key);
             rows.damaged.push_back(*candidates.damaged);
         }
     }

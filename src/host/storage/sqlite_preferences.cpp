@@ -20,6 +20,8 @@ using Value = Engine::PreferenceStore::Value;
 using Changes = Engine::PreferenceStore::Changes;
 using Rows = std::map<std::string, StoredRow>;
 constexpr std::int64_t kLastSerial = std::int64_t{1} << 62;
+/// Deleted rows are wiped, and a commit is a write to the log that is synced only when the log is folded in.
+constexpr auto kWorkingSettings = "PRAGMA secure_delete=ON; PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL";
 
 void CheckIntegrity(sqlite3* database, const std::filesystem::path& file) {
     Statement check(database, "PRAGMA integrity_check(1)");
@@ -99,7 +101,9 @@ SqlitePreferences::SqlitePreferences(const std::filesystem::path& dataFolder, Sa
         Engine::Log::Warning(
             "[Prefs] Starting a new file with the {} rows that could still be read; the damaged file is kept as {}",
             rows.sound.size() + rows.damaged.size(), kept ? kept->string() : "nothing, since it was gone");
-        Open();
+        // Written just now, it needs neither a check nor mending, and every serial in it is below the next.
+        Connect(file);
+        Execute(database.get(), kWorkingSettings);
     }
 }
 
@@ -128,9 +132,8 @@ void SqlitePreferences::Open() {
     CheckIntegrity(opened, file);
     // The file could be written, so a header that asks for a newer writer than there is has been damaged.
     if (sqlite3_db_readonly(opened, "main") == 1) throw DamagedFile("prefs.db: its header refuses to be written");
-    Execute(opened, "PRAGMA secure_delete=ON");
     CreateTables();
-    Execute(opened, "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL");
+    Execute(opened, kWorkingSettings);
     MoveLongValuesAside();
     MendRows();
     sqlite3_db_config(opened, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
