@@ -54,10 +54,78 @@ protected:
         return rows;
     }
 
+    /// Statements on the file by a game that is killed then: what they commit stays in the log beside the file.
+    void RunSqlLeavingTheLog(const char* sql) const {
+        sqlite3* database = nullptr;
+        sqlite3_open(file.c_str(), &database);
+        sqlite3_db_config(database, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+        EXPECT_EQ(sqlite3_exec(database, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sql;
+        sqlite3_close(database);
+    }
+
+    static std::size_t PageSize(const std::string& bytes) {
+        return (static_cast<unsigned char>(bytes[16]) << 8) | static_cast<unsigned char>(bytes[17]);
+    }
+
+    /// The pages of the file that dbstat lists where the condition holds.
+    std::set<std::size_t> Pages(const std::string& where, std::initializer_list<std::string> texts = {}) const {
+        std::set<std::size_t> pages;
+        for (const std::string& page : Query("SELECT pageno FROM dbstat WHERE " + where, texts)) {
+            pages.insert(std::stoul(page));
+        }
+        return pages;
+    }
+
+    /// The bytes with the type of each of these pages damaged, so that nothing reads them.
+    static std::string WithDamagedPages(std::string bytes, const std::set<std::size_t>& pages) {
+        for (const std::size_t page : pages) bytes[(page - 1) * PageSize(bytes)] ^= 1;
+        return bytes;
+    }
+
+    std::set<std::size_t> IndexPages() const { return Pages("name LIKE 'sqlite_autoindex%'"); }
+
+    /// The file with every page of its key indexes damaged: it fails its check, and every row still reads.
+    std::string WithDamagedIndexes() const { return WithDamagedPages(Files::Read(file), IndexPages()); }
+
+    /// Where the text begins on a leaf page of the table in the file's bytes.
+    std::size_t OnLeafOf(const std::string& bytes, const std::string& table, const std::string& text) const {
+        const std::set<std::size_t> leaves = Pages("name = ? AND pagetype = 'leaf'", {table});
+        for (auto at = bytes.find(text); at != std::string::npos; at = bytes.find(text, at + 1)) {
+            if (leaves.contains(at / PageSize(bytes) + 1)) return at;
+        }
+        ADD_FAILURE() << text << " is on no leaf of " << table;
+        return 0;
+    }
+
+    /// The names of the files in the data folder that begin so.
+    std::vector<std::string> FilesNamed(std::string_view beginning) const {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(folder.Path())) {
+            if (entry.path().filename().string().starts_with(beginning)) names.push_back(entry.path().filename());
+        }
+        std::ranges::sort(names);
+        return names;
+    }
+
     Testing::LogCapture log;
     Testing::TempFolder folder;
     std::filesystem::path file = folder.Path() / "prefs.db";
 };
+
+TEST_F(SqlitePreferencesTest, GoingToTheBackgroundLeavesEveryCommitInTheFileAlone) {
+    const auto commitAndDieInTheBackground = [this] {
+        SqlitePreferences store = Open();
+        store.Commit({{"medals", 5}});
+        store.Settle();
+        raise(SIGKILL);
+    };
+    EXPECT_EXIT(commitAndDieInTheBackground(), testing::KilledBySignal(SIGKILL), "");
+    const std::filesystem::path log = file.string() + "-wal";
+    EXPECT_TRUE(!std::filesystem::exists(log) || std::filesystem::file_size(log) == 0);
+    std::filesystem::remove(log);
+    std::filesystem::remove(file.string() + "-shm");
+    EXPECT_EQ(Open().Load(), (Values{{"medals", 5}}));
+}
 
 TEST_F(SqlitePreferencesTest, KeepsValuesWithTheirTypes) {
     const Values values{{"int", -7},
@@ -164,27 +232,28 @@ protected:
     std::string soundFile;
 };
 
-TEST_F(DamagedRowTest, OneDamagedByteOfADocumentsRowCostsNothing) {
+TEST_F(DamagedRowTest, OneFlippedBitOfADocumentsRowCostsNothing) {
     const std::string key = kDocument;
     const std::string text = std::get<std::string>(sound.at(key));
+    const std::size_t row = OnLeafOf(soundFile, "prefs", key + text);
     for (std::size_t at = 0; at < key.size() + text.size(); ++at) {
-        const auto flip = [&at](std::string damaged, std::size_t offset) {
-            damaged[at - offset] ^= static_cast<char>(1 << (at % 8));
-            return damaged;
-        };
+        std::string damaged = soundFile;
+        damaged[row + at] ^= static_cast<char>(1 << (at % 8));
         const bool inKey = at < key.size();
-        const std::string damagedKey = inKey ? flip(key, 0) : key;
-        const std::string damagedText = inKey ? text : flip(text, key.size());
+        const std::string damagedKey = damaged.substr(row, key.size());
+        const std::string damagedText = damaged.substr(row + key.size(), text.size());
         SCOPED_TRACE(inKey ? "key " + damagedKey : "text " + damagedText);
-        Files::Write(file, soundFile);
-        Query("UPDATE prefs SET key = ?, value = ? WHERE key = ?", {damagedKey, damagedText, key});
+        std::filesystem::remove_all(folder.Path());
+        Files::Write(file, damaged);
 
-        // A damaged key leaves its value whole under the key it should have, where a damaged value is kept.
+        // A damaged key, which fails the check of its index, leaves its value whole under the key it should have,
+        // where a damaged value is kept.
         Values expected = sound;
         if (!inKey) expected.emplace(key + ".damaged", damagedText);
         const std::string logged = inKey ? "The key of a row was damaged into " + damagedKey
                                          : "the damaged value is kept under " + key + ".damaged";
         const int earlier = log.Count(logged);
+        EXPECT_TRUE(Open().Load() == expected);
         EXPECT_TRUE(Open().Load() == expected);
         EXPECT_EQ(log.Count(logged), earlier + 1);
     }
@@ -204,6 +273,8 @@ TEST_F(DamagedRowTest, ARowIsReadFromWhicheverOfItsCopiesHolds) {
         {"the row lost", "DELETE FROM prefs WHERE key = ?", sound.at(key), "The row of", 0},
         {"the row's checksum damaged", "UPDATE prefs SET checksum = checksum + 1 WHERE key = ?", sound.at(key),
          "its copy holds the same value", 0},
+        {"the row's key damaged", "UPDATE prefs SET key = 'O' || substr(key, 2) WHERE key = ?", sound.at(key),
+         "The key of a row was damaged into OormalModeSaveData", 0},
         {"both damaged",
          "UPDATE prefs SET value = '[]' WHERE key = ?1; UPDATE prefs_copy SET value = '{}' WHERE key = ?1", "[]",
          "its copy is damaged or lost", 1},
@@ -227,11 +298,122 @@ TEST_F(DamagedRowTest, ARowIsReadFromWhicheverOfItsCopiesHolds) {
     }
 }
 
+TEST_F(DamagedRowTest, EachKeyOfADamagedFileComesBackWithItsBestRow) {
+    const std::string key = kDocument;
+    const std::string document = std::get<std::string>(sound.at(key));
+    const auto with = [](Values values, const std::string& key, const Value& value) {
+        values.insert_or_assign(key, value);
+        return values;
+    };
+    std::string damagedDocument = document;
+    damagedDocument[5] ^= 1;
+    struct Case {
+        const char* rows;
+        std::function<void()> damage;
+        Values expected;
+        int errors;
+    };
+    const Case cases[] = {
+        {"a sound row, and a sound copy of an earlier commit, with a restart between them",
+         [&] {
+             const std::vector<std::string> stamps = {Query("SELECT serial FROM prefs WHERE key = ?", {key})[0],
+                                                      Query("SELECT checksum FROM prefs WHERE key = ?", {key})[0]};
+             Open().Commit({{key, "a later document"}});
+             // The copy's page as it was before that commit.
+             Query("UPDATE prefs_copy SET value = ?, serial = ?, checksum = ? WHERE key = ?",
+                   {document, stamps[0], stamps[1], key});
+             Files::Write(file, WithDamagedIndexes());
+         },
+         with(sound, key, "a later document"), 0},
+        {"a sound row, and a copy without a checksum",
+         [&] {
+             Query("UPDATE prefs_copy SET value = 'no checksum', serial = NULL, checksum = NULL WHERE key = ?", {key});
+             Files::Write(file, WithDamagedIndexes());
+         },
+         sound, 0},
+        {"a row damaged in both copies, read as it is",
+         [&] {
+             std::string bytes = soundFile;
+             for (const char* table : kTables) bytes[OnLeafOf(soundFile, table, key + document) + key.size() + 5] ^= 1;
+             Files::Write(file, bytes);
+             Files::Write(file, WithDamagedIndexes());
+         },
+         with(sound, key, damagedDocument), 1},
+        {"in a file from before the copies, a row read through the log and an earlier one on the file's page",
+         [&] {
+             std::filesystem::remove(file);
+             RunSql(R"(CREATE TABLE prefs(key TEXT PRIMARY KEY, value); PRAGMA journal_mode=WAL;
+                 INSERT INTO prefs VALUES('medals', 70), ('NormalModeSaveData', 'an earlier document');)");
+             const std::set<std::size_t> index = IndexPages();
+             RunSqlLeavingTheLog("UPDATE prefs SET value = 'the latest document' WHERE key = 'NormalModeSaveData'");
+             Files::Write(file, WithDamagedPages(Files::Read(file), index));
+         },
+         {{"medals", 70}, {key, "the latest document"}},
+         0},
+    };
+    for (const auto& [rows, damage, expected, errors] : cases) {
+        SCOPED_TRACE(rows);
+        std::filesystem::remove_all(folder.Path());
+        Files::Write(file, soundFile);
+        damage();
+        EXPECT_TRUE(Open().Load() == expected);
+        EXPECT_TRUE(log.Has("rows that could still be read"));
+        EXPECT_EQ(log.TakeErrors(), errors);
+        // A damaged row is kept as it is, not as a sound one, and each start reads it so.
+        EXPECT_TRUE(Open().Load() == expected);
+        EXPECT_EQ(log.TakeErrors(), errors);
+    }
+}
+
+TEST_F(DamagedRowTest, ADamagedKeyIsDroppedOnlyWhereASoundRowOfAKeyOfItsLengthHoldsItsValue) {
+    const std::string key = kDocument;
+    const std::string damagedKey = "O" + key.substr(1);
+    const Value value = sound.at(key);
+    Values lostCopy = sound;
+    lostCopy.erase(key);
+    lostCopy.emplace(damagedKey, value);
+    lostCopy.emplace(key + ".old", value);
+    Values damagedCopy = sound;
+    damagedCopy.emplace(damagedKey, value);
+    struct Case {
+        const char* rowsOfTheValue;
+        std::function<void()> damage;
+        Values expected;
+        int errors;
+    };
+    const Case cases[] = {
+        {"its copy", [] {}, sound, 0},
+        {"a sound row of a longer key, its copy lost",
+         [&] {
+             Open().Commit({{key + ".old", value}});
+             Query("DELETE FROM prefs WHERE key = ?", {key + ".old"});
+             Query("DELETE FROM prefs_copy WHERE key = ?", {key});
+         },
+         lostCopy, 1},
+        {"its copy, damaged", [&] { Query("UPDATE prefs_copy SET checksum = checksum + 1 WHERE key = ?", {key}); },
+         damagedCopy, 2},
+    };
+    for (const auto& [rowsOfTheValue, damage, expected, errors] : cases) {
+        SCOPED_TRACE(rowsOfTheValue);
+        std::filesystem::remove_all(folder.Path());
+        Files::Write(file, soundFile);
+        damage();
+        // The first letter of the main row's key flipped in the file, which breaks the index too.
+        std::string bytes = Files::Read(file);
+        bytes[OnLeafOf(bytes, "prefs", key + std::get<std::string>(value))] ^= 1;
+        Files::Write(file, bytes);
+        const int dropped = log.Count("The key of a row was damaged into " + damagedKey);
+        for (int start = 0; start < 2; ++start) {
+            EXPECT_TRUE(Open().Load() == expected);
+            EXPECT_EQ(log.TakeErrors(), errors);
+        }
+        EXPECT_EQ(log.Count("The key of a row was damaged into " + damagedKey), dropped + (errors == 0 ? 1 : 0));
+    }
+}
+
 TEST_F(DamagedRowTest, OneDamagedByteOnTheFirstPageCostsNoRow) {
     // The file header, the schema's page header and cell pointers, and the table definitions and their roots.
-    const std::size_t pageSize =
-        (static_cast<unsigned char>(soundFile[16]) << 8) | static_cast<unsigned char>(soundFile[17]);
-    for (std::size_t at = 0; at < pageSize; ++at) {
+    for (std::size_t at = 0; at < PageSize(soundFile); ++at) {
         std::string damaged = soundFile;
         damaged[at] ^= static_cast<char>(1 << (at % 8));
         for (const auto& entry : std::filesystem::directory_iterator(folder.Path())) std::filesystem::remove(entry);
@@ -241,37 +423,52 @@ TEST_F(DamagedRowTest, OneDamagedByteOnTheFirstPageCostsNoRow) {
 }
 
 TEST_F(DamagedRowTest, AValueTooLongToBeOursIsKeptInAFileBesideTheStoreAndNeverLoaded) {
-    const std::string longText = std::string(kLongestValue, '#') + "!";
+    const std::string longest(kLongestValue, '#');
+    const std::string tooLong = longest + "!";
     struct Case {
         std::string key;
         std::vector<const char*> tables;
+        std::string text;
     };
-    const Case cases[] = {
-        {"Engine.DeviceId", {"prefs", "prefs_copy"}}, {kDocument, {"prefs"}}, {"../../Save/\n*", {"prefs_copy"}}};
-    for (const auto& [key, tables] : cases) {
-        SCOPED_TRACE(key);
-        std::filesystem::remove_all(folder.Path());
-        std::filesystem::create_directory(folder.Path());
-        Values expected = sound;
-        expected.emplace(key, "a short one");
-        Open().Commit({expected.begin(), expected.end()});
-        for (const char* table : tables) {
-            Query(fmt::format("UPDATE {} SET value = ? WHERE key = ?", table), {longText, key});
-        }
-        // Where only one row of the key is long, its other copy is read.
-        if (tables.size() == 2) expected.erase(key);
+    const Case cases[] = {{"Engine.DeviceId", {"prefs", "prefs_copy"}, tooLong},
+                          {kDocument, {"prefs"}, tooLong},
+                          {"../../Save/\n*", {"prefs_copy"}, tooLong},
+                          {std::string(200, 'k'), {"prefs", "prefs_copy"}, tooLong},
+                          {"Engine.DeviceId", {"prefs", "prefs_copy"}, longest}};
+    for (const bool damagedFile : {false, true}) {
+        for (const auto& [key, tables, text] : cases) {
+            SCOPED_TRACE(
+                fmt::format("{:.20} = {} bytes{}", key, text.size(), damagedFile ? ", in a damaged file" : ""));
+            std::filesystem::remove_all(folder.Path());
+            // The game writes the longest value that is ours, and only damage a longer one.
+            const bool tooLongToBeOurs = text.size() > kLongestValue;
+            Values expected = sound;
+            expected.emplace(key, tooLongToBeOurs ? "a short one" : text);
+            Open().Commit({expected.begin(), expected.end()});
+            for (const char* table : tooLongToBeOurs ? tables : std::vector<const char*>{}) {
+                Query(fmt::format("UPDATE {} SET value = ? WHERE key = ?", table), {text, key});
+            }
+            if (damagedFile) Files::Write(file, WithDamagedIndexes());
+            // Where only one row of the key is long, its other copy is read.
+            if (tooLongToBeOurs && tables.size() == 2) expected.erase(key);
 
-        EXPECT_TRUE(Open().Load() == expected);
-        std::vector<std::filesystem::path> kept;
-        for (const auto& entry : std::filesystem::directory_iterator(folder.Path())) {
-            if (entry.path().extension() == ".damaged") kept.push_back(entry.path());
+            EXPECT_TRUE(Open().Load() == expected);
+            std::vector<std::filesystem::path> kept;
+            for (const auto& entry : std::filesystem::directory_iterator(folder.Path())) {
+                if (entry.path().extension() == ".damaged" && entry.path() != file.string() + ".damaged") {
+                    kept.push_back(entry.path());
+                }
+            }
+            ASSERT_EQ(kept.size(), tooLongToBeOurs ? 1U : 0U);
+            if (!tooLongToBeOurs) continue;
+            EXPECT_TRUE(Files::Read(kept[0]) == text);
+            EXPECT_TRUE(log.Has(fmt::format("it is kept in {}, and not loaded", kept[0].string())));
+            // Of the key, no more than the name of a file can hold.
+            EXPECT_LE(kept[0].filename().string().size(), std::string("prefs.db..damaged").size() + 64);
+            EXPECT_EQ(Query("SELECT count(*) FROM prefs, prefs_copy WHERE length(prefs.value) > 9999 OR "
+                            "length(prefs_copy.value) > 9999"),
+                      (std::vector<std::string>{"0"}));
         }
-        ASSERT_EQ(kept.size(), 1U);
-        EXPECT_TRUE(Files::Read(kept[0]) == longText);
-        EXPECT_TRUE(log.Has(fmt::format("it is kept in {}, and not loaded", kept[0].string())));
-        EXPECT_EQ(Query("SELECT count(*) FROM prefs, prefs_copy WHERE length(prefs.value) > 9999 OR "
-                        "length(prefs_copy.value) > 9999"),
-                  (std::vector<std::string>{"0"}));
     }
 }
 
@@ -316,23 +513,14 @@ protected:
         }
         Open().Commit({rows.begin(), rows.end()});
         sound = Files::Read(file);
-        pageSize = (static_cast<unsigned char>(sound[16]) << 8) | static_cast<unsigned char>(sound[17]);
+        pageSize = PageSize(sound);
         for (const char* table : {"prefs", "prefs_copy"}) {
             for (const std::string& page :
                  Query("SELECT pageno FROM dbstat WHERE name = ? AND pagetype = 'leaf' ORDER BY path", {table})) {
                 leaves[table].push_back(std::stoul(page));
             }
         }
-        for (const std::string& page : Query("SELECT pageno FROM dbstat WHERE name LIKE 'sqlite_autoindex%'")) {
-            indexPages.insert(std::stoul(page));
-        }
-    }
-
-    /// The file with the type of each of these pages damaged, so that neither SQLite nor anything else reads them.
-    std::string WithDamagedPages(const std::set<std::size_t>& pages) const {
-        std::string damaged = sound;
-        for (const std::size_t page : pages) damaged[(page - 1) * pageSize] ^= 1;
-        return damaged;
+        indexPages = IndexPages();
     }
 
     /// The rows that begin on a page of either table that is not one of these.
@@ -362,23 +550,27 @@ TEST_F(DamagedPagesTest, EveryRowOnASoundPageComesIntoTheNewFileWhateverPatternT
         return leaf == 4 || leaf == 5 || leaf == 6 || leaf == 8;
     };
     const Pattern everyOther = [](std::size_t leaf, std::size_t) { return leaf % 2 == 0; };
+    const Pattern middle = [](std::size_t leaf, std::size_t leaves) { return leaf == leaves / 2; };
     const Pattern every = [](std::size_t, std::size_t) { return true; };
     const Pattern none = [](std::size_t, std::size_t) { return false; };
     struct Case {
         const char* damage;
         Pattern main;
         Pattern copy;
+        bool indexes;
     };
-    const Case cases[] = {{"the first leaf of each table", first, first},
-                          {"the last leaf of each", last, last},
-                          {"two runs of each with a sound leaf between", twoRuns, twoRuns},
-                          {"every other leaf of each", everyOther, everyOther},
-                          {"every leaf of the main table", every, none}};
+    const Case cases[] = {{"the first leaf of each table", first, first, false},
+                          {"the last leaf of each", last, last, false},
+                          {"two runs of each with a sound leaf between", twoRuns, twoRuns, false},
+                          {"every other leaf of each", everyOther, everyOther, false},
+                          {"every leaf of the main table", every, none, false},
+                          // Only the table's own pages, read from both ends, tell which rows lie past the damage.
+                          {"the middle leaf of each, and every page of the key indexes", middle, middle, true}};
     ASSERT_GT(leaves["prefs"].size(), 6U);
     ASSERT_GT(indexPages.size(), 2U) << "an index of one page";
-    for (const auto& [damage, main, copy] : cases) {
+    for (const auto& [damage, main, copy, indexes] : cases) {
         SCOPED_TRACE(damage);
-        std::set<std::size_t> damaged;
+        std::set<std::size_t> damaged = indexes ? indexPages : std::set<std::size_t>{};
         for (const auto& [table, pattern] : {std::pair{"prefs", main}, std::pair{"prefs_copy", copy}}) {
             const auto& pages = leaves[table];
             for (std::size_t leaf = 0; leaf < pages.size(); ++leaf) {
@@ -387,7 +579,7 @@ TEST_F(DamagedPagesTest, EveryRowOnASoundPageComesIntoTheNewFileWhateverPatternT
         }
         const Values expected = BeginningOutside(damaged);
         ASSERT_FALSE(expected.empty());
-        Files::Write(file, WithDamagedPages(damaged));
+        Files::Write(file, WithDamagedPages(sound, damaged));
         // SQLite alone finds them too, which it must for a file from before the checksums.
         std::set<std::string> readable;
         sqlite3* database = nullptr;
@@ -401,6 +593,42 @@ TEST_F(DamagedPagesTest, EveryRowOnASoundPageComesIntoTheNewFileWhateverPatternT
         EXPECT_EQ(read.size(), expected.size());
         EXPECT_TRUE(read == expected);
         EXPECT_TRUE(log.Has(fmt::format("with the {} rows that could still be read", expected.size())));
+    }
+}
+
+TEST_F(DamagedPagesTest, AKillAtAnyStepOfASalvageCostsNoRowAndTheDamagedFileIsKeptOnce) {
+    // The game was killed with a commit in its log, and then the file's index was damaged.
+    const std::string changed = rows.begin()->first;
+    Values expected = rows;
+    expected[changed] = "changed since the log was last folded in";
+    std::string log;
+    {
+        SqlitePreferences store = Open();
+        store.Commit({{changed, expected[changed]}});
+        log = Files::Read(file.string() + "-wal");
+    }
+    const std::string damaged = WithDamagedPages(sound, indexPages);
+
+    const SalvageStep steps[] = {SalvageStep::Read,       SalvageStep::Begun,    SalvageStep::Written,
+                                 SalvageStep::Complete,   SalvageStep::FileKept, SalvageStep::LogKept,
+                                 SalvageStep::LogRemoved, SalvageStep::Replaced};
+    for (const SalvageStep stop : steps) {
+        SCOPED_TRACE(fmt::format("killed at step {}", static_cast<int>(stop)));
+        std::filesystem::remove_all(folder.Path());
+        Files::Write(file, damaged);
+        Files::Write(file.string() + "-wal", log);
+        const auto salvageAndDie = [&] {
+            const SqlitePreferences store(folder.Path(), [stop](SalvageStep step) {
+                if (step == stop) raise(SIGKILL);
+            });
+        };
+        EXPECT_EXIT(salvageAndDie(), testing::KilledBySignal(SIGKILL), "");
+
+        EXPECT_TRUE(Open().Load() == expected);
+        EXPECT_TRUE(Open().Load() == expected);
+        EXPECT_EQ(FilesNamed("prefs.db."), (std::vector<std::string>{"prefs.db.damaged", "prefs.db.damaged-wal"}));
+        EXPECT_TRUE(Files::Read(file.string() + ".damaged") == damaged);
+        EXPECT_TRUE(Files::Read(file.string() + ".damaged-wal") == log);
     }
 }
 
@@ -445,7 +673,7 @@ TEST_F(DamagedPagesTest, AFileCutAtTheEndOfAPageKeepsEveryRowWithACopyBeforeTheC
 
 TEST_F(DamagedPagesTest, DamageOutsideTheRowsCostsNoRow) {
     // The page cut off reads as if it ended in zeros, which the checksum of its row tells from the sound copy.
-    const std::string cases[] = {sound.substr(0, sound.size() - 1), WithDamagedPages(indexPages)};
+    const std::string cases[] = {sound.substr(0, sound.size() - 1), WithDamagedPages(sound, indexPages)};
     for (const std::string& content : cases) {
         Files::Write(file, content);
         EXPECT_TRUE(Open().Load() == rows);

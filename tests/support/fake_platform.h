@@ -36,9 +36,12 @@ struct FakePreferences : Engine::PreferenceStore {
     Values values;
     int commits = 0;
     bool failing = false;
+    /// How many commits there had been at each settling.
+    std::vector<int> settled;
 
     Values Load() override { return values; }
     void Commit(const Changes& changes) override;
+    void Settle() override { settled.push_back(commits); }
 };
 
 /// Draws nothing and remembers what it was given.

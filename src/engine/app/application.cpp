@@ -138,8 +138,9 @@ void Application::SetPaused(bool value) {
     PauseAudio(paused);
     Lifecycle::Get().RunPauseHooks(paused);
     Redraw();
-    // A paused application may never see another frame.
+    // A paused application may never see another frame, and may be killed in the background.
     CommitPrefs();
+    if (paused) SettlePrefs();
 }
 
 void Application::SetFocused(bool value) {

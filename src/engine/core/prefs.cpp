@@ -116,4 +116,14 @@ void Internal::CommitPrefs() {
     }
 }
 
+void Internal::SettlePrefs() {
+    auto& cache = Global<Cache>();
+    const std::scoped_lock lock(cache.mutex);
+    try {
+        Platform::Current().preferences->Settle();
+    } catch (const std::exception& error) {
+        Log::Warning("Can't settle the preferences: {}", error.what());
+    }
+}
+
 }  // namespace Engine

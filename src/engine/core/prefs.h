@@ -32,5 +32,7 @@ namespace Engine::Internal {
 void LoadPrefs();
 /// A commit that fails is logged, and its changes go with the next one.
 void CommitPrefs();
+/// For a game that goes to the background. A failure is logged.
+void SettlePrefs();
 
 }  // namespace Engine::Internal

@@ -22,6 +22,9 @@ public:
     virtual Values Load() = 0;
     /// Stores all of the changes, or none and throws.
     virtual void Commit(const Changes& changes) = 0;
+    /// The game has gone to the background, where it may be killed without a word: what was committed is made as
+    /// safe as it can be, at whatever cost to this call.
+    virtual void Settle() {}
 };
 
 }  // namespace Engine

@@ -1,7 +1,6 @@
 #include "host/storage/sqlite_preferences.h"
 
 #include <algorithm>
-#include <fstream>
 #include <map>
 #include <set>
 #include <span>
@@ -9,7 +8,6 @@
 
 #include <fmt/format.h>
 
-#include "engine/core/files.h"
 #include "engine/core/log.h"
 #include "engine/core/strings.h"
 #include "host/storage/salvage.h"
@@ -22,6 +20,8 @@ using Value = Engine::PreferenceStore::Value;
 using Changes = Engine::PreferenceStore::Changes;
 using Rows = std::map<std::string, StoredRow>;
 constexpr std::int64_t kLastSerial = std::int64_t{1} << 62;
+/// Deleted rows are wiped, and a commit is a write to the log that is synced only when the log is folded in.
+constexpr auto kWorkingSettings = "PRAGMA secure_delete=ON; PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL";
 
 void CheckIntegrity(sqlite3* database, const std::filesystem::path& file) {
     Statement check(database, "PRAGMA integrity_check(1)");
@@ -67,41 +67,6 @@ Rows ReadRows(sqlite3* database, const char* table) {
     return rows;
 }
 
-/// Whether the damaged row is one whose key was damaged: a sound copy whose row is gone has another key of the same
-/// length and the same value. Every row of ours has its copy under the same key.
-bool HasLostRow(const StoredRow& damaged, const Rows& rows, const Rows& copies) {
-    return std::ranges::any_of(copies, [&](const auto& entry) {
-        const StoredRow& copy = entry.second;
-        return !rows.contains(copy.key) && copy.key.size() == damaged.key.size() && copy.value == damaged.value &&
-               SealOf(copy) == Seal::Holds;
-    });
-}
-
-/// Letters, digits and a few marks of the key, no more than fit in a file's name: whatever the key holds, the file
-/// stays in its folder.
-std::string SafeName(const std::string& key) {
-    std::string name = key.substr(0, 64);
-    for (char& mark : name) {
-        const bool safe = (mark >= 'a' && mark <= 'z') || (mark >= 'A' && mark <= 'Z') ||
-                          (mark >= '0' && mark <= '9') || mark == '.' || mark == '-' || mark == '_';
-        if (!safe) mark = '_';
-    }
-    return name;
-}
-
-/// Copies a text into a file of its own a piece at a time, so that it never is in memory whole.
-void StreamText(TextHandle& text, std::size_t length, const std::filesystem::path& into) {
-    std::ofstream stream(into, std::ios::binary);
-    std::vector<char> piece(std::size_t{64} << 10);
-    for (std::size_t offset = 0; offset < length && stream; offset += piece.size()) {
-        const std::span<char> part(piece.data(), std::min(piece.size(), length - offset));
-        text.Read(offset, part);
-        stream.write(part.data(), std::ssize(part));
-    }
-    stream.close();
-    if (!stream) throw std::runtime_error("Can't write " + into.string());
-}
-
 }  // namespace
 
 struct SqlitePreferences::Writers {
@@ -120,41 +85,69 @@ struct SqlitePreferences::Writers {
     Table tables[2];
 };
 
-SqlitePreferences::SqlitePreferences(const std::filesystem::path& dataFolder)
+SqlitePreferences::SqlitePreferences(const std::filesystem::path& dataFolder, Salvage::Steps afterStep)
     : lock(dataFolder), file(std::filesystem::absolute(dataFolder) / "prefs.db"), database(nullptr, sqlite3_close) {
+    const Salvage salvage(file, std::move(afterStep));
+    salvage.FinishStopped();
     try {
         Open();
     } catch (const DamagedFile& damage) {
         Engine::Log::Warning("[Prefs] {}", damage.what());
-        const Changes rows = SalvageRows(database.get(), file);
-        MoveDamagedFileAside(rows.size());
-        Open();
-        if (!rows.empty()) Commit(rows);
+        const SalvagedRows rows = SalvageRows(database.get(), file);
+        // Closed without folding its log in, which stays beside it to be kept.
+        Close();
+        const std::optional<std::filesystem::path> kept =
+            salvage.Replace([&](const std::filesystem::path& into) { WriteSalvagedFile(into, rows, salvage); });
+        Engine::Log::Warning(
+            "[Prefs] Starting a new file with the {} rows that could still be read; the damaged file is kept as {}",
+            rows.sound.size() + rows.damaged.size(), kept ? kept->string() : "nothing, since it was gone");
+        // Written just now, it needs neither a check nor mending, and every serial in it is below the next.
+        Connect(file);
+        Execute(database.get(), kWorkingSettings);
     }
 }
 
 SqlitePreferences::~SqlitePreferences() = default;
 
-void SqlitePreferences::Open() {
-    writers.reset();
+void SqlitePreferences::Connect(const std::filesystem::path& at) {
+    Close();
     sqlite3* opened = nullptr;
-    const int result = sqlite3_open(file.c_str(), &opened);
+    const int result = sqlite3_open(at.c_str(), &opened);
     database.reset(opened);
     if (result != SQLITE_OK || sqlite3_db_readonly(opened, "main") == 1) {
-        throw std::runtime_error("Cannot write to " + file.string());
+        throw std::runtime_error("Cannot write to " + at.string());
     }
+}
 
+void SqlitePreferences::Close() {
+    writers.reset();
+    database.reset();
+}
+
+void SqlitePreferences::Open() {
+    Connect(file);
+    sqlite3* opened = database.get();
     // Closing must not fold the log into a file that turns out to be damaged.
     sqlite3_db_config(opened, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     CheckIntegrity(opened, file);
     // The file could be written, so a header that asks for a newer writer than there is has been damaged.
     if (sqlite3_db_readonly(opened, "main") == 1) throw DamagedFile("prefs.db: its header refuses to be written");
-    Execute(opened, "PRAGMA secure_delete=ON");
     CreateTables();
-    Execute(opened, "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL");
+    Execute(opened, kWorkingSettings);
     MoveLongValuesAside();
     MendRows();
     sqlite3_db_config(opened, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+}
+
+void SqlitePreferences::WriteSalvagedFile(const std::filesystem::path& into, const SalvagedRows& rows,
+                                          const Salvage& salvage) {
+    Connect(into);
+    // No log beside it, whose frames would be applied to whatever file comes to bear its name.
+    Execute(database.get(), "PRAGMA journal_mode=OFF; PRAGMA synchronous=FULL; PRAGMA secure_delete=ON");
+    CreateTables();
+    salvage.Step(SalvageStep::Begun);
+    Store(rows.sound, rows.damaged);
+    Close();
 }
 
 void SqlitePreferences::CreateTables() {
@@ -199,15 +192,10 @@ void SqlitePreferences::MoveLongValuesAside() {
     for (const auto& [table, rowid, key] : found) {
         // Both rows of a key come from one commit, so a long copy beside a long main row holds the same text.
         if (!kept.insert(key).second) continue;
-        const std::string name = (file.parent_path() / ("prefs.db." + SafeName(key))).string();
-        const std::filesystem::path aside = Engine::Strings::DamagedCopyName(
-            name, [](const std::string& taken) { return std::filesystem::exists(taken); });
         TextHandle text(database.get(), table, "value");
         const std::size_t length = text.Seek(rowid);
-        StreamText(text, length, aside);
-        Engine::Log::Warning(
-            "[Prefs] {} held {} bytes, far more than any value of ours: it is kept in {}, and not loaded", key, length,
-            aside.string());
+        KeepLongValue(file, key, length,
+                      [&text](std::size_t offset, std::span<char> into) { text.Read(offset, into); });
     }
     InTransaction(database.get(), [&] {
         for (const auto& [table, rowid, key] : found) {
@@ -228,6 +216,7 @@ void SqlitePreferences::MendRows() {
         }
     }
 
+    const DamagedKeys damagedKeys([&rows](const std::string& key) { return rows.contains(key); }, copies);
     Changes changes;
     bool upgraded = false;
     struct Damage {
@@ -260,7 +249,7 @@ void SqlitePreferences::MendRows() {
                     } else {
                         damaged.push_back({key, ToValue(row.value), "is damaged, and is read from its copy"});
                     }
-                } else if (copy == copies.end() && HasLostRow(row, rows, copies)) {
+                } else if (copy == copies.end() && damagedKeys.IsLostRow(row)) {
                     // Its copy, under the key that it should have, comes back below.
                     Engine::Log::Warning("[Prefs] The key of a row was damaged into {}, and the row is dropped", key);
                     changes[key] = std::nullopt;
@@ -279,30 +268,17 @@ void SqlitePreferences::MendRows() {
     }
     // Last, so that the name of a kept value is free of every other change. A value kept already is not kept twice.
     for (const auto& [key, value, what] : damaged) {
+        const Value& kept = value;
         const std::string aside = Engine::Strings::DamagedCopyName(key, [&](const std::string& name) {
-            if (const auto change = changes.find(name); change != changes.end()) return change->second != value;
+            if (const auto change = changes.find(name); change != changes.end()) return change->second != kept;
             const auto row = rows.find(name);
-            return row != rows.end() && ToValue(row->second.value) != value;
+            return row != rows.end() && ToValue(row->second.value) != kept;
         });
         Engine::Log::Warning("[Prefs] {} {}; the damaged value is kept under {}", key, what, aside);
         changes[aside] = value;
     }
     if (!changes.empty()) Commit(changes);
     if (upgraded) Compact(database.get());
-}
-
-void SqlitePreferences::MoveDamagedFileAside(std::size_t readableRows) {
-    writers.reset();
-    database.reset();
-    const std::filesystem::path aside = Engine::Files::MoveAside(file);
-    for (const char* ending : {"-wal", "-shm"}) {
-        const std::filesystem::path companion = file.string() + ending;
-        if (std::filesystem::exists(companion)) std::filesystem::rename(companion, aside.string() + ending);
-    }
-    Engine::Log::Warning(
-        "[Prefs] Starting a new file with the {} rows that could still be read; the damaged file is "
-        "kept as {}",
-        readableRows, aside.string());
 }
 
 Engine::PreferenceStore::Values SqlitePreferences::Load() {
@@ -314,6 +290,10 @@ Engine::PreferenceStore::Values SqlitePreferences::Load() {
 }
 
 void SqlitePreferences::Commit(const Changes& changes) {
+    Store(changes, {});
+}
+
+void SqlitePreferences::Store(const Changes& changes, std::span<const StoredRow> asTheyAre) {
     if (!writers) writers = std::make_unique<Writers>(database.get());
     InTransaction(database.get(), [&] {
         for (const auto& [key, value] : changes) {
@@ -325,8 +305,18 @@ void SqlitePreferences::Commit(const Changes& changes) {
             const std::int64_t checksum = Checksum(key, cell, serial);
             for (auto& [store, remove] : writers->tables) store.Run(key, cell, serial, checksum);
         }
+        for (const StoredRow& row : asTheyAre) {
+            for (auto& [store, remove] : writers->tables) store.Run(row.key, row.value, row.serial, row.checksum);
+        }
     });
     ++serial;
+}
+
+void SqlitePreferences::Settle() {
+    Statement checkpoint(database.get(), "PRAGMA wal_checkpoint(TRUNCATE)");
+    if (checkpoint.NextRow() && checkpoint.Integer(0) != 0) {
+        Engine::Log::Warning("[Prefs] The log could not be folded into the file while it was in use");
+    }
 }
 
 }  // namespace Host

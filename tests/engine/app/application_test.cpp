@@ -35,6 +35,18 @@ TEST_F(Applications, AFramesWritesAreOneCommitThatIsTriedUntilItSucceeds) {
     EXPECT_FALSE(Prefs::HasKey("bought"));
 }
 
+TEST_F(Applications, GoingToTheBackgroundSettlesThePreferencesAfterCommittingThem) {
+    Prefs::SetInt("medals", 70);
+    const int committed = fake.preferences->commits + 1;
+    app->SetPaused(true);
+    app->SetPaused(true);
+    EXPECT_EQ(fake.preferences->settled, std::vector{committed});
+    app->SetPaused(false);
+    app->SetFocused(false);
+    Step();
+    EXPECT_EQ(fake.preferences->settled, std::vector{committed});
+}
+
 TEST_F(Applications, ARestartForgetsGlobalsAndKeepsTheDeviceId) {
     struct Counter {
         int value = 0;
