@@ -422,6 +422,29 @@ TEST_F(DamagedRowTest, OneDamagedByteOnTheFirstPageCostsNoRow) {
     }
 }
 
+TEST_F(DamagedRowTest, OneDamagedByteOnTheFirstPageBesideALogCostsNothingTheLogHeld) {
+    // The game killed after eight drops, which are in the log alone.
+    Values expected = sound;
+    std::string log;
+    {
+        SqlitePreferences store = Open();
+        for (int drop = 1; drop <= 8; ++drop) {
+            expected.insert_or_assign("ItemInventorySaveData",
+                                      fmt::format(R"({{"items":[{{"id":1,"amount":{}}}]}})", drop));
+            store.Commit({{"ItemInventorySaveData", expected.at("ItemInventorySaveData")}});
+        }
+        log = Files::Read(file.string() + "-wal");
+    }
+    for (std::size_t at = 0; at < PageSize(soundFile); ++at) {
+        std::string damaged = soundFile;
+        damaged[at] ^= static_cast<char>(1 << (at % 8));
+        std::filesystem::remove_all(folder.Path());
+        Files::Write(file, damaged);
+        Files::Write(file.string() + "-wal", log);
+        EXPECT_TRUE(Open().Load() == expected) << "byte " << at;
+    }
+}
+
 TEST_F(DamagedRowTest, AValueTooLongToBeOursIsKeptInAFileBesideTheStoreAndNeverLoaded) {
     const std::string longest(kLongestValue, '#');
     const std::string tooLong = longest + "!";
