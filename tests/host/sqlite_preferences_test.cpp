@@ -307,6 +307,7 @@ TEST_F(DamagedRowTest, EachKeyOfADamagedFileComesBackWithItsBestRow) {
     };
     std::string damagedDocument = document;
     damagedDocument[5] ^= 1;
+    const std::string longKey(1'600'000, 'k');
     struct Case {
         const char* rows;
         std::function<void()> damage;
@@ -350,6 +351,14 @@ TEST_F(DamagedRowTest, EachKeyOfADamagedFileComesBackWithItsBestRow) {
          },
          {{"medals", 70}, {key, "the latest document"}},
          0},
+        {"a row without a checksum too long for the page reader, and a copy without one that it reads",
+         [&] {
+             // Key and value together are longer than any record that the page reader takes; SQLite reads them.
+             Query("INSERT INTO prefs VALUES(?, ?, NULL, NULL)", {longKey, std::string(600'000, 'v')});
+             Query("INSERT INTO prefs_copy VALUES(?, 'an older value', NULL, NULL)", {longKey});
+             Files::Write(file, WithDamagedIndexes());
+         },
+         with(sound, longKey, std::string(600'000, 'v')), 0},
     };
     for (const auto& [rows, damage, expected, errors] : cases) {
         SCOPED_TRACE(rows);
@@ -522,6 +531,17 @@ TEST_F(SqlitePreferencesTest, EveryDamagedFileIsKeptAsItWas) {
         EXPECT_TRUE(Files::Read(file.string() + ending) == content) << ending;
         EXPECT_EQ(Files::Read(file.string() + ending + "-wal"), "the last moves");
     }
+}
+
+TEST_F(SqlitePreferencesTest, WhatADamagedSchemaSaysOfItselfIsCutToALineOfTheLog) {
+    Open().Commit({{"medals", 70}});
+    const std::string name(100'000, 'n');
+    const std::string sql = "CREATE TABLE " + name + "(a); PRAGMA writable_schema=ON; UPDATE sqlite_schema SET sql = " +
+                            "'damage' WHERE name = '" + name + "'";
+    RunSql(sql.c_str());
+    EXPECT_TRUE((Open().Load() == Values{{"medals", 70}}));
+    EXPECT_TRUE(log.Has("malformed database schema (nnnn"));
+    EXPECT_FALSE(log.Has(std::string(1000, 'n')));
 }
 
 /// A file of many pages: rows of their own leaf pages, some long enough to go on in overflow pages, and key indexes

@@ -2,11 +2,14 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/strings.h"
+
 namespace Host {
 
 void Check(sqlite3* database, int result) {
     if (result == SQLITE_OK || result == SQLITE_ROW || result == SQLITE_DONE) return;
-    const std::string message = fmt::format("prefs.db: {}", sqlite3_errmsg(database));
+    // A damaged schema's names come into the message, and a hostile file's may be of any length.
+    const std::string message = fmt::format("prefs.db: {}", Engine::Strings::Cut(sqlite3_errmsg(database), 240));
     // Our statements are fixed, so a plain error means that the table is not ours.
     if (result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR) throw DamagedFile(message);
     throw std::runtime_error(message);
