@@ -177,22 +177,6 @@ TEST_F(Lessons, TheFirstChallengePointsAtItsFirstStickerUntilThatIsFound) {
     EXPECT_TRUE(Sees(kDailySentence));
 }
 
-TEST_F(Lessons, TheHandLeavesThePictureUnderAFingerThatHoldsItAndBringsItsSlotBackOnceItLetsGo) {
-    FirstLaunch();
-    WaitUntil(SeesHand, "the hand");
-    // Zoomed in on the side of the picture away from the slot.
-    const Vec2 centre = Room().Centre(), slot = CentreOf(Slot().Owner());
-    game.Wheel(20, centre + glm::sign(centre - slot) * Room().size * 0.4F);
-    game.Wait(0.5);
-    ASSERT_FALSE(ShowsInRoom(Slot().Owner()));
-
-    // Drawn a little towards the slot through two of the hand's drags, before each of which it would show the slot.
-    EXPECT_LT(HoldPicture(centre, glm::sign(centre - slot) * 80.0F, 6), 1);
-    EXPECT_FALSE(ShowsInRoom(Slot().Owner()));
-    game.Up(0);
-    WaitUntil([] { return ShowsInRoom(Slot().Owner()); }, "the slot in view", 4);
-}
-
 class LessonShapes : public Lessons, public testing::WithParamInterface<Engine::Vec2i> {
 protected:
     /// Watches the hand until it has reached its slot and faded there, and tells where its fingertip was.
@@ -207,6 +191,36 @@ protected:
         return hit && hit->Transform().IsWithin(Slot().Transform());
     }
 };
+
+TEST_P(LessonShapes, AHandOnItsWayStaysOnTheScreenAndGoesOnToItsSlotOnceTheZoomHasLeftItOutOfView) {
+    game.options.windowSize = GetParam();
+    FirstLaunch();
+    WaitUntil(SeesHand, "the hand");
+    // Zoomed into the corner of the room below the slot and away from it, as the hand sets off.
+    const Engine::Rect room = Room();
+    const Vec2 slot = CentreOf(Slot().Owner());
+    game.Wheel(6, {slot.x < room.Centre().x ? room.Max().x - 10 : room.min.x + 10, room.Max().y - 10});
+    EXPECT_FALSE(ShowsInRoom(Slot().Owner()));
+
+    // The screen below the header: the hand sets off from the tray.
+    const Engine::Rect below =
+        Engine::Edges::All(-1).Shrink(Engine::Rect::Between(room.min, {room.Max().x, Engine::Screen::WindowSize().y}));
+    const auto showsWhole = [&below](const Engine::Rect& shown) {
+        return below.Contains(shown.min) && below.Contains(shown.Max());
+    };
+    double slotBack = -1;
+    for (int frame = 0; SeesHand(); ++frame, game.Step()) {
+        ASSERT_LT(frame, 6 * Drive::Driver::kFramesPerSecond);
+        const Engine::Rect hand = Drive::WindowRect(Find(kHand));
+        ASSERT_TRUE(showsWhole(hand)) << "At " << frame << " frames the hand stands at " << hand.min.x << ", "
+                                      << hand.min.y << " to " << hand.Max().x << ", " << hand.Max().y;
+        if (slotBack < 0 && ShowsInRoom(Slot().Owner())) slotBack = frame / double(Drive::Driver::kFramesPerSecond);
+    }
+    // Once the wheel has come to rest.
+    EXPECT_GT(slotBack, 0);
+    EXPECT_LT(slotBack, 0.5);
+    EXPECT_TRUE(TouchesTheSlot(Fingertip(Find(kHand))));
+}
 
 TEST_P(LessonShapes, TheHandLeadsToASlotThatShowsAndBringsItBackWhenThePlayerLooksElsewhere) {
     game.options.windowSize = GetParam();

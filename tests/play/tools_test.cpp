@@ -1,3 +1,5 @@
+#include "engine/ui/events/event_system.h"
+#include "game/data/saves/player/ingame_save_data.h"
 #include "play/level_test.h"
 #include "support/near.h"
 
@@ -10,6 +12,7 @@ using Gameplay::Scripts::GameplayManager;
 
 class Tools : public LevelTest {
 protected:
+    static bool SeesHand() { return Sees("Lessons/hand") && Find("Lessons/hand").Get<Engine::Image>()->color.a > 0; }
     static FindingPieceCircle& Circle() { return *GameplayManager::Instance()->_ui->findingCircle; }
     static NavigatedArrow& Arrow() { return *GameplayManager::Instance()->_ui->navigatedArrow; }
 
@@ -100,6 +103,90 @@ TEST_F(Tools, AfterADropTheCompassBringsTheNextSlotIntoViewOnceThePictureIsLeftT
     EXPECT_FALSE(ShowsInRoom(next->Owner()));
     game.Step();
     EXPECT_TRUE(ShowsInRoom(next->Owner()));
+}
+
+// A finger that rests on the picture, or on the piece that it has picked up, holds the picture as one that moves does,
+// whatever asks meanwhile to show a slot: the slot comes as soon as the finger lifts. Once the level is won, the
+// picture only zooms back, and what was asked for before then stays unshown.
+TEST_F(Tools, NothingMovesThePictureUnderAFingerAtRestNorWhileItZoomsBackAtTheEnd) {
+    struct Case {
+        const char* what;
+        /// Opens a level and readies what `ask` does.
+        std::function<void()> open;
+        /// Where finger 0 comes down, and stays.
+        std::function<Vec2()> rest;
+        /// With another finger, or by itself.
+        std::function<void()> ask;
+        /// The picture is complete before the finger lifts.
+        bool wins = false;
+    };
+    const auto zoomAway = [this] {
+        const Engine::Rect room = Room();
+        game.Wheel(20, room.Centre() - glm::sign(CentreOf(Slot().Owner()) - room.Centre()) * room.size * 0.45F);
+        game.Wait(0.5);
+    };
+    const auto openLesson = [&] {
+        Saved<IngameSaveData>().EaseData();
+        LevelStarts::Normal(Record("garden"), LevelStarts::Lessons::Drag);
+        AwaitLevel();
+        WaitUntil(SeesHand, "the hand");
+        // Between two of its drags, each of which brings the slot into view.
+        WaitUntil([] { return !SeesHand(); });
+        zoomAway();
+    };
+    const auto onPicture = [] { return Room().Centre() + Room().size * Vec2{0.3F, 0}; };
+    Vec2 dropAt;
+    const Case cases[] = {
+        {"the lesson's hand, over a finger on the picture", openLesson, onPicture, [] {}},
+        {"the lesson's hand, over a finger on its piece", openLesson, [] { return CentreOf(Piece().Owner()); }, [] {}},
+        {"the compass after a drop",
+         [&] {
+             Open("city");
+             zoomAway();
+             Tap("Footer/compass");
+             dropAt = player.Prepare();
+         },
+         onPicture, [&] { Drop(dropAt); }},
+        {"the glass before the last drop",
+         [&] {
+             Open("garden");
+             player.Place(Board().TotalPiece() - 1);
+             // Flicked, so that the glass waits for the picture to come to rest, and then held.
+             game.Drag(Room().Centre(), Room().Centre() + Vec2{0, 100}, 2);
+             Tap("Footer/glass");
+         },
+         onPicture, [this] { Drop(CentreOf(Slot().Owner())); }, true},
+    };
+    const auto hasWon = [] { return GameplayManager::Instance()->HasWon(); };
+    StartAtHome();
+    Give(ItemInventoryConstantID::GLASS_ID, 1);
+    Give(ItemInventoryConstantID::COMPASS_ID, 1);
+    for (const Case& it : cases) {
+        it.open();
+        game.Down(0, it.rest());
+        // A picture pulled past its edge springs back all the same.
+        game.Wait(1);
+        const Engine::Rect held = Drive::WindowRect(Board().map->Owner());
+        it.ask();
+        // Through two of the hand's drags.
+        for (int frame = 0; frame < 6 * Drive::Driver::kFramesPerSecond && !hasWon(); ++frame) {
+            game.Step();
+            const Engine::Rect now = Drive::WindowRect(Board().map->Owner());
+            ASSERT_LT(glm::distance(now.min, held.min) + glm::distance(now.size, held.size), 0.5F) << it.what;
+        }
+        ASSERT_EQ(hasWon(), it.wins) << it.what;
+        ASSERT_TRUE(it.wins || !ShowsInRoom(Slot().Owner())) << it.what;
+        game.Up(0);
+        game.Step(3);
+        if (it.wins) {
+            game.Wait(1.1);
+            EXPECT_FLOAT_EQ(Board().CurrentScale(), Board().defaultZoomMapValue) << it.what;
+            EXPECT_THAT(CentreOf(Board().scroller->content->Owner()), Near(CentreOf(Board().Owner()), 1)) << it.what;
+        } else {
+            EXPECT_TRUE(ShowsInRoom(Slot().Owner())) << it.what;
+        }
+        RestartToHome();
+    }
 }
 
 TEST_F(Tools, WithoutStockAnAdPaysForOneUseAndAnAdThatGoesWrongForNone) {
