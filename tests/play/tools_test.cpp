@@ -1,3 +1,4 @@
+#include "engine/app/screen.h"
 #include "engine/ui/events/event_system.h"
 #include "game/data/saves/player/ingame_save_data.h"
 #include "play/level_test.h"
@@ -149,11 +150,18 @@ TEST_F(Tools, NothingMovesThePictureUnderAFingerAtRestNorWhileItZoomsBackAtTheEn
          onPicture, [&] { Drop(dropAt); }},
         {"the glass before the last drop",
          [&] {
-             Open("garden");
+             // Its last slot stands far from the picture's sides, which leaves room to bring it to the middle.
+             Open("winter");
              player.Place(Board().TotalPiece() - 1);
+             game.Wheel(20, CentreOf(Slot().Owner()));
+             game.Wait(0.5);
+             const Vec2 slot = CentreOf(Slot().Owner()), aside{Room().size.x * 0.35F, 0};
+             game.Drag(slot, slot - aside, 20);
+             game.Wait(2);
              // Flicked, so that the glass waits for the picture to come to rest, and then held.
-             game.Drag(Room().Centre(), Room().Centre() + Vec2{0, 100}, 2);
-             Tap("Footer/glass");
+             game.Drag(slot - aside, slot - aside + Vec2{0, Room().Centre().y > slot.y ? 30.0F : -30.0F}, 2);
+             game.Tap(CentreOf(Find("Footer/glass")));
+             ASSERT_TRUE(Circle().IsPlaying() && Board().scroller->velocity != Vec2{});
          },
          onPicture, [this] { Drop(CentreOf(Slot().Owner())); }, true},
     };
@@ -176,13 +184,21 @@ TEST_F(Tools, NothingMovesThePictureUnderAFingerAtRestNorWhileItZoomsBackAtTheEn
         }
         ASSERT_EQ(hasWon(), it.wins) << it.what;
         ASSERT_TRUE(it.wins || !ShowsInRoom(Slot().Owner())) << it.what;
+        Vec2 was = CentreOf(Board().map->Owner());
         game.Up(0);
-        game.Step(3);
         if (it.wins) {
-            game.Wait(1.1);
+            // Smoothly, also as the finger lifts, without a jump to a slot on the way.
+            float longestStep = 0;
+            for (int frame = 0; frame < 1.1 * Drive::Driver::kFramesPerSecond; ++frame, game.Step()) {
+                const Vec2 now = CentreOf(Board().map->Owner());
+                longestStep = std::max(longestStep, glm::distance(now, was));
+                was = now;
+            }
+            EXPECT_LT(longestStep, Engine::Screen::WindowSize().x * 0.1F) << it.what;
             EXPECT_FLOAT_EQ(Board().CurrentScale(), Board().defaultZoomMapValue) << it.what;
             EXPECT_THAT(CentreOf(Board().scroller->content->Owner()), Near(CentreOf(Board().Owner()), 1)) << it.what;
         } else {
+            game.Step(3);
             EXPECT_TRUE(ShowsInRoom(Slot().Owner())) << it.what;
         }
         RestartToHome();
