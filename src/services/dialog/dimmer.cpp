@@ -92,8 +92,15 @@ void Dimmer::Settle() {
     // gives the screen. The lowest shades one beneath it with the screen, and one above the top stays clear.
     for (const auto& [rank, part] : parts) {
         const bool between = !staying.empty() && staying.front().first < rank && rank < staying.back().first;
-        part->FadeTo(between ? under : 0);
+        // A card above goes at once, and takes the part's shade with it.
+        between ? part->FadeTo(under) : part->ClearAtOnce();
     }
+}
+
+void Dimmer::ClearAtOnce() {
+    alpha = 0;
+    fade.Kill();
+    backdrop->SetAlpha(0);
 }
 
 void Dimmer::FadeTo(float value) {

@@ -32,6 +32,7 @@ private:
     /// Shares the shade out among those that are enabled and staying.
     static void Settle();
     void FadeTo(float value);
+    void ClearAtOnce();
 
     Engine::Ref<Engine::Image> backdrop;
     float shadeAlpha;
