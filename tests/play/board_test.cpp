@@ -290,16 +290,21 @@ TEST_P(OpeningViews, EveryPictureOpensWholeAndTheCompassLeadsOnlyToWhatShows) {
     EXPECT_GE(hidden, static_cast<int>(levels.size()) * 9 / 10);
 }
 
+// The play tests lean on the player, which reaches every slot of the largest picture too in each shape.
 TEST_P(OpeningViews, TheFinishedPictureIsShownWhole) {
     game.options.windowSize = GetParam();
-    StartIn("winter");
-    player.Finish();
-    game.Wait(1.1);
-    const Engine::Rect shown = Drive::WindowRect(Board().map->Owner());
-    const Vec2 window = GetParam();
-    EXPECT_TRUE(shown.min.x >= -1 && shown.min.y >= -1) << shown.min.x << ", " << shown.min.y;
-    EXPECT_TRUE(shown.Max().x <= window.x + 1 && shown.Max().y <= window.y + 1)
-        << shown.Max().x << ", " << shown.Max().y;
+    StartAtHome();
+    for (const char* map : {"winter", "city"}) {
+        Open(map);
+        player.Finish();
+        game.Wait(1.1);
+        const Engine::Rect shown = Drive::WindowRect(Board().map->Owner());
+        const Vec2 window = GetParam();
+        EXPECT_TRUE(shown.min.x >= -1 && shown.min.y >= -1) << map << " " << shown.min.x << ", " << shown.min.y;
+        EXPECT_TRUE(shown.Max().x <= window.x + 1 && shown.Max().y <= window.y + 1)
+            << map << " " << shown.Max().x << ", " << shown.Max().y;
+        RestartToHome();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(, OpeningViews,

@@ -9,6 +9,7 @@ namespace {
 using namespace Mosaiq;
 using Engine::Vec2;
 using Gameplay::Scripts::GameplayManager;
+using Gameplay::Scripts::StickerPiece;
 using testing::ElementsAre;
 
 constexpr auto kHand = "Lessons/hand";
@@ -52,6 +53,52 @@ protected:
         WaitUntil([] { return Sees("Close ad") || Engine::Scenes::IsLoaded(kHomeScene); }, "the way home");
         if (Sees("Close ad")) Tap("Close ad");
         AwaitHome();
+    }
+
+    /// Draws the picture with finger 0 so that an edge of the room runs through the part of the hand's reach that lies
+    /// past all that is shown, and leaves the finger down. False when the picture cannot be drawn that far on any side.
+    bool PanBetween(const std::vector<const Engine::SceneObject*>& shown, const Engine::SceneObject& hand) {
+        const auto innerRect = [&] {
+            Engine::Rect around = Drive::WindowRect(*shown.front());
+            for (const Engine::SceneObject* object : shown) {
+                const Engine::Rect rect = Drive::WindowRect(*object);
+                around = Engine::Rect::Between(glm::min(around.min, rect.min), glm::max(around.Max(), rect.Max()));
+            }
+            return around;
+        };
+        const auto allShow = [&] {
+            return std::ranges::all_of(shown, [](const auto* object) { return ShowsInRoom(*object); });
+        };
+        for (int side = 0; side < 4; ++side) {
+            const auto shift = [&] {
+                const Engine::Rect room = Room(), inner = innerRect(), outer = Drive::WindowRect(hand);
+                const int axis = side / 2;
+                const float edge = side % 2 ? room.Max()[axis] : room.min[axis];
+                const float between =
+                    side % 2 ? (inner.Max()[axis] + outer.Max()[axis]) / 2 : (inner.min[axis] + outer.min[axis]) / 2;
+                Vec2 way{};
+                way[axis] = edge - between;
+                return way;
+            };
+            const Engine::Rect inner = innerRect(), outer = Drive::WindowRect(hand);
+            const float reach =
+                side % 2 ? outer.Max()[side / 2] - inner.Max()[side / 2] : inner.min[side / 2] - outer.min[side / 2];
+            if (reach < 8) continue;
+            Vec2 finger = Room().Centre();
+            // Past the distance at which a touch becomes a drag, the picture follows.
+            game.Down(0, finger - glm::normalize(shift()) * 2.0F * Engine::EventSystem::Current().DragThreshold());
+            game.Move(0, finger);
+            for (int step = 0; step < 10; ++step) game.Move(0, finger += shift() / 2.0F);
+            // At rest, so that it does not glide on.
+            game.Wait(0.5);
+            const Vec2 position = Board().scroller->NormalizedPosition();
+            const bool withinEdges = glm::all(glm::greaterThanEqual(position, Vec2(-0.001F))) &&
+                                     glm::all(glm::lessThanEqual(position, Vec2(1.001F)));
+            if (withinEdges && allShow() && !ShowsInRoom(hand)) return true;
+            game.Up(0);
+            game.Wait(1);
+        }
+        return false;
     }
 
     void OpenFromTheList() {
@@ -177,20 +224,24 @@ TEST_F(Lessons, TheFirstChallengePointsAtItsFirstStickerUntilThatIsFound) {
     EXPECT_TRUE(Sees(kDailySentence));
 }
 
-TEST_F(Lessons, TheHandLeavesThePictureUnderAFingerThatHoldsItAndBringsItsSlotBackOnceItLetsGo) {
-    FirstLaunch();
-    WaitUntil(SeesHand, "the hand");
-    // Zoomed in on the side of the picture away from the slot.
-    const Vec2 centre = Room().Centre(), slot = CentreOf(Slot().Owner());
-    game.Wheel(20, centre + glm::sign(centre - slot) * Room().size * 0.4F);
+// What a reveal must show is the slot with all that the hand which taps at it covers, not the slot alone.
+TEST_F(Lessons, TheFirstChallengeBringsBackItsPointerThoughItsSlotStillShows) {
+    StartAtHome();
+    Saved<IngameSaveData>().EaseData();
+    OpenChallenge();
+    const Engine::SceneObject& slot = Slot().Owner();
+    const Engine::SceneObject& hand = Slot().TappingHand()->Owner();
+    const auto showsBoth = [&] { return ShowsInRoom(slot) && ShowsInRoom(hand); };
+    // Zoomed in, so that the picture can be drawn any way, and brought back.
+    game.Wheel(20, Room().Centre());
     game.Wait(0.5);
-    ASSERT_FALSE(ShowsInRoom(Slot().Owner()));
+    WaitUntil(showsBoth, "the slot and its pointer", 3.5);
 
-    // Drawn a little towards the slot through two of the hand's drags, before each of which it would show the slot.
-    EXPECT_LT(HoldPicture(centre, glm::sign(centre - slot) * 80.0F, 6), 1);
-    EXPECT_FALSE(ShowsInRoom(Slot().Owner()));
+    // The glass's ring, which the lesson puts around the slot, shows too.
+    const Engine::SceneObject& ring = GameplayManager::Instance()->_ui->findingCircle->Ring().Owner();
+    ASSERT_TRUE(PanBetween({&slot, &ring}, hand));
     game.Up(0);
-    WaitUntil([] { return ShowsInRoom(Slot().Owner()); }, "the slot in view", 4);
+    WaitUntil(showsBoth, "the pointer back", 3.5);
 }
 
 class LessonShapes : public Lessons, public testing::WithParamInterface<Engine::Vec2i> {
@@ -207,6 +258,36 @@ protected:
         return hit && hit->Transform().IsWithin(Slot().Transform());
     }
 };
+
+TEST_P(LessonShapes, AHandOnItsWayStaysOnTheScreenAndGoesOnToItsSlotOnceTheZoomHasLeftItOutOfView) {
+    game.options.windowSize = GetParam();
+    FirstLaunch();
+    WaitUntil(SeesHand, "the hand");
+    // Zoomed into the corner of the room below the slot and away from it, as the hand sets off.
+    const Engine::Rect room = Room();
+    const Vec2 slot = CentreOf(Slot().Owner());
+    game.Wheel(6, {slot.x < room.Centre().x ? room.Max().x - 10 : room.min.x + 10, room.Max().y - 10});
+    EXPECT_FALSE(ShowsInRoom(Slot().Owner()));
+
+    // The screen below the header: the hand sets off from the tray.
+    const Engine::Rect below =
+        Engine::Edges::All(-1).Shrink(Engine::Rect::Between(room.min, {room.Max().x, Engine::Screen::WindowSize().y}));
+    const auto showsWhole = [&below](const Engine::Rect& shown) {
+        return below.Contains(shown.min) && below.Contains(shown.Max());
+    };
+    double slotBack = -1;
+    for (int frame = 0; SeesHand(); ++frame, game.Step()) {
+        ASSERT_LT(frame, 6 * Drive::Driver::kFramesPerSecond);
+        const Engine::Rect hand = Drive::WindowRect(Find(kHand));
+        ASSERT_TRUE(showsWhole(hand)) << "At " << frame << " frames the hand stands at " << hand.min.x << ", "
+                                      << hand.min.y << " to " << hand.Max().x << ", " << hand.Max().y;
+        if (slotBack < 0 && ShowsInRoom(Slot().Owner())) slotBack = frame / double(Drive::Driver::kFramesPerSecond);
+    }
+    // Once the wheel has come to rest.
+    EXPECT_GT(slotBack, 0);
+    EXPECT_LT(slotBack, 0.5);
+    EXPECT_TRUE(TouchesTheSlot(Fingertip(Find(kHand))));
+}
 
 TEST_P(LessonShapes, TheHandLeadsToASlotThatShowsAndBringsItBackWhenThePlayerLooksElsewhere) {
     game.options.windowSize = GetParam();

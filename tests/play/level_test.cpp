@@ -17,7 +17,13 @@ std::shared_ptr<NormalLevelSaveData> LevelTest::Record(const std::string& mapId)
 Engine::Rect LevelTest::Room() {
     const Engine::Rect view = Drive::WindowRect(Board().scroller->Owner());
     const float pixelsPerUnit = view.size.x / Board().scroller->RectTransform().Size().x;
-    return {view.min, view.size - Vec2{0, Board().botExtend * pixelsPerUnit}};
+    const float side = Board().widthExtend / 2 * pixelsPerUnit;
+    // Window pixels run downwards.
+    return Engine::Edges{.left = side,
+                         .bottom = Board().topExtend * pixelsPerUnit,
+                         .right = side,
+                         .top = Board().botExtend * pixelsPerUnit}
+        .Shrink(view);
 }
 
 bool LevelTest::ShowsInRoom(const Engine::SceneObject& object) {

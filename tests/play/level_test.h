@@ -34,7 +34,7 @@ protected:
     static Mosaiq::Gameplay::Scripts::GameplaySetting& Setting() { return *Mosaiq::DataConfigs::GameplaySetting(); }
     static Mosaiq::Gameplay::Scripts::WaitingPiece& Piece() { return *Engine::Ref(Board().GetNextPiece().first); }
     static Mosaiq::Gameplay::Scripts::StickerPiece& Slot() { return *Engine::Ref(Board().GetNextPiece().second); }
-    /// Where the picture may be seen, between the header and the tray, in window pixels.
+    /// Where the picture may be seen, between the header and the tray and within the board's margins, in window pixels.
     static Engine::Rect Room();
     /// Whether all of it shows between the header and the tray.
     static bool ShowsInRoom(const Engine::SceneObject& object);

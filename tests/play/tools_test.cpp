@@ -1,3 +1,6 @@
+#include "engine/app/screen.h"
+#include "engine/ui/events/event_system.h"
+#include "game/data/saves/player/ingame_save_data.h"
 #include "play/level_test.h"
 #include "support/near.h"
 
@@ -10,6 +13,7 @@ using Gameplay::Scripts::GameplayManager;
 
 class Tools : public LevelTest {
 protected:
+    static bool SeesHand() { return Sees("Lessons/hand") && Find("Lessons/hand").Get<Engine::Image>()->color.a > 0; }
     static FindingPieceCircle& Circle() { return *GameplayManager::Instance()->_ui->findingCircle; }
     static NavigatedArrow& Arrow() { return *GameplayManager::Instance()->_ui->navigatedArrow; }
 
@@ -100,6 +104,105 @@ TEST_F(Tools, AfterADropTheCompassBringsTheNextSlotIntoViewOnceThePictureIsLeftT
     EXPECT_FALSE(ShowsInRoom(next->Owner()));
     game.Step();
     EXPECT_TRUE(ShowsInRoom(next->Owner()));
+}
+
+// A finger that rests on the picture, or on the piece that it has picked up, holds the picture as one that moves does,
+// whatever asks meanwhile to show a slot: the slot comes as soon as the finger lifts. Once the level is won, the
+// picture only zooms back, and what was asked for before then stays unshown.
+TEST_F(Tools, NothingMovesThePictureUnderAFingerAtRestNorWhileItZoomsBackAtTheEnd) {
+    struct Case {
+        const char* what;
+        /// Opens a level and readies what `ask` does.
+        std::function<void()> open;
+        /// Where finger 0 comes down, and stays.
+        std::function<Vec2()> rest;
+        /// With another finger, or by itself.
+        std::function<void()> ask;
+        /// The picture is complete before the finger lifts.
+        bool wins = false;
+    };
+    const auto zoomAway = [this] {
+        const Engine::Rect room = Room();
+        game.Wheel(20, room.Centre() - glm::sign(CentreOf(Slot().Owner()) - room.Centre()) * room.size * 0.45F);
+        game.Wait(0.5);
+    };
+    const auto openLesson = [&] {
+        Saved<IngameSaveData>().EaseData();
+        LevelStarts::Normal(Record("garden"), LevelStarts::Lessons::Drag);
+        AwaitLevel();
+        WaitUntil(SeesHand, "the hand");
+        // Between two of its drags, each of which brings the slot into view.
+        WaitUntil([] { return !SeesHand(); });
+        zoomAway();
+    };
+    const auto onPicture = [] { return Room().Centre() + Room().size * Vec2{0.3F, 0}; };
+    Vec2 dropAt;
+    const Case cases[] = {
+        {"the lesson's hand, over a finger on the picture", openLesson, onPicture, [] {}},
+        {"the lesson's hand, over a finger on its piece", openLesson, [] { return CentreOf(Piece().Owner()); }, [] {}},
+        {"the compass after a drop",
+         [&] {
+             Open("city");
+             zoomAway();
+             Tap("Footer/compass");
+             dropAt = player.Prepare();
+         },
+         onPicture, [&] { Drop(dropAt); }},
+        {"the glass before the last drop",
+         [&] {
+             // Its last slot stands far from the picture's sides, which leaves room to bring it to the middle.
+             Open("winter");
+             player.Place(Board().TotalPiece() - 1);
+             game.Wheel(20, CentreOf(Slot().Owner()));
+             game.Wait(0.5);
+             const Vec2 slot = CentreOf(Slot().Owner()), aside{Room().size.x * 0.35F, 0};
+             game.Drag(slot, slot - aside, 20);
+             game.Wait(2);
+             // Flicked, so that the glass waits for the picture to come to rest, and then held.
+             game.Drag(slot - aside, slot - aside + Vec2{0, Room().Centre().y > slot.y ? 30.0F : -30.0F}, 2);
+             game.Tap(CentreOf(Find("Footer/glass")));
+             ASSERT_TRUE(Circle().IsPlaying() && Board().scroller->velocity != Vec2{});
+         },
+         onPicture, [this] { Drop(CentreOf(Slot().Owner())); }, true},
+    };
+    const auto hasWon = [] { return GameplayManager::Instance()->HasWon(); };
+    StartAtHome();
+    Give(ItemInventoryConstantID::GLASS_ID, 1);
+    Give(ItemInventoryConstantID::COMPASS_ID, 1);
+    for (const Case& it : cases) {
+        it.open();
+        game.Down(0, it.rest());
+        // A picture pulled past its edge springs back all the same.
+        game.Wait(1);
+        const Engine::Rect held = Drive::WindowRect(Board().map->Owner());
+        it.ask();
+        // Through two of the hand's drags.
+        for (int frame = 0; frame < 6 * Drive::Driver::kFramesPerSecond && !hasWon(); ++frame) {
+            game.Step();
+            const Engine::Rect now = Drive::WindowRect(Board().map->Owner());
+            ASSERT_LT(glm::distance(now.min, held.min) + glm::distance(now.size, held.size), 0.5F) << it.what;
+        }
+        ASSERT_EQ(hasWon(), it.wins) << it.what;
+        ASSERT_TRUE(it.wins || !ShowsInRoom(Slot().Owner())) << it.what;
+        Vec2 was = CentreOf(Board().map->Owner());
+        game.Up(0);
+        if (it.wins) {
+            // Smoothly, also as the finger lifts, without a jump to a slot on the way.
+            float longestStep = 0;
+            for (int frame = 0; frame < 1.1 * Drive::Driver::kFramesPerSecond; ++frame, game.Step()) {
+                const Vec2 now = CentreOf(Board().map->Owner());
+                longestStep = std::max(longestStep, glm::distance(now, was));
+                was = now;
+            }
+            EXPECT_LT(longestStep, Engine::Screen::WindowSize().x * 0.1F) << it.what;
+            EXPECT_FLOAT_EQ(Board().CurrentScale(), Board().defaultZoomMapValue) << it.what;
+            EXPECT_THAT(CentreOf(Board().scroller->content->Owner()), Near(CentreOf(Board().Owner()), 1)) << it.what;
+        } else {
+            game.Step(3);
+            EXPECT_TRUE(ShowsInRoom(Slot().Owner())) << it.what;
+        }
+        RestartToHome();
+    }
 }
 
 TEST_F(Tools, WithoutStockAnAdPaysForOneUseAndAnAdThatGoesWrongForNone) {

@@ -18,8 +18,10 @@ constexpr int kLookFrames = 4;
 constexpr int kDragFrames = 4;
 /// Long enough for a resting finger to lose its speed, and for the picture to spring back.
 constexpr double kSettleSeconds = 0.5;
-/// Of the view's size.
+/// Of the view's shorter side, so that a tall view keeps as narrow a margin at its sides as at its top: with a margin
+/// that grows with the height, a slot by the side of a picture that fills the width could never be reached.
 constexpr float kViewMargin = 0.02F;
+/// Of the view's size.
 constexpr float kLongestPan = 0.45F;
 
 /// Throws once the player has tried for too long.
@@ -106,7 +108,8 @@ std::optional<Vec2> Player::Approach() {
 
 std::optional<Vec2> Player::InView(const StickerPiece& slot, std::optional<Vec2> point) {
     const Engine::Rect view = WindowRect(Board()->scroller->Owner());
-    if (point && Engine::Edges::All(view.size.y * kViewMargin).Shrink(view).Contains(*point)) return point;
+    const float margin = std::min(view.size.x, view.size.y) * kViewMargin;
+    if (point && Engine::Edges::All(margin).Shrink(view).Contains(*point)) return point;
 
     const Vec2 from = TouchPoint(Board()->scroller->Owner()).value_or(view.Centre());
     const Vec2 pull = glm::clamp(view.Centre() - CentreOf(slot), -view.size * kLongestPan, view.size * kLongestPan);

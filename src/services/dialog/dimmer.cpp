@@ -44,6 +44,11 @@ Dimmer& Dim(Engine::Image& backdrop) {
     return backdrop.Owner().Add<Dimmer>(backdrop);
 }
 
+Dimmer& DimWithScreen(Engine::Image& shade) {
+    shade.touchTarget = false;
+    return shade.Owner().Add<Dimmer>(shade, Dimmer::Role::ScreenPart);
+}
+
 void Dimmer::OnEnable() {
     leaving = false;
     alpha = 0;
@@ -65,19 +70,37 @@ void Dimmer::SetLeaving(bool value) {
 void Dimmer::Settle() {
     auto& enabled = Engine::Global<Dimmers>().enabled;
     std::erase_if(enabled, [](const auto& dimmer) { return !dimmer; });
-    std::vector<std::pair<std::vector<int>, Dimmer*>> staying;
+    std::vector<std::pair<std::vector<int>, Dimmer*>> staying, parts;
     for (const auto& dimmer : enabled) {
-        if (!dimmer->leaving) staying.emplace_back(DrawRank(dimmer->Transform()), dimmer.Get());
+        if (dimmer->leaving) continue;
+        (dimmer->role == Role::ScreenPart ? parts : staying).emplace_back(DrawRank(dimmer->Transform()), dimmer.Get());
     }
-    if (staying.empty()) return;
     std::ranges::sort(staying);
-    Dimmer& lowest = *staying.front().second;
-    Dimmer& top = *staying.back().second;
-    // The two shades together are as dark as one over the screen behind, and the veil alone lies over the popups
-    // beneath the top one.
-    const float veil = &top == &lowest ? 0 : top.shadeAlpha * kVeilShare;
-    const float under = std::max(1 - (1 - lowest.shadeAlpha) / (1 - veil), 0.0F);
-    for (const auto& [rank, dimmer] : staying) dimmer->FadeTo(dimmer == &lowest ? under : dimmer == &top ? veil : 0);
+    float under = 0;
+    if (!staying.empty()) {
+        Dimmer& lowest = *staying.front().second;
+        Dimmer& top = *staying.back().second;
+        // The two shades together are as dark as one over the screen behind, and the veil alone lies over the popups
+        // beneath the top one.
+        const float veil = &top == &lowest ? 0 : top.shadeAlpha * kVeilShare;
+        under = std::max(1 - (1 - lowest.shadeAlpha) / (1 - veil), 0.0F);
+        for (const auto& [rank, dimmer] : staying) {
+            dimmer->FadeTo(dimmer == &lowest ? under : dimmer == &top ? veil : 0);
+        }
+    }
+    // A part between the lowest and the top has only the veil over it, and takes beneath that the shade that the lowest
+    // gives the screen. The lowest shades one beneath it with the screen, and one above the top stays clear.
+    for (const auto& [rank, part] : parts) {
+        const bool between = !staying.empty() && staying.front().first < rank && rank < staying.back().first;
+        // A card above goes at once, and takes the part's shade with it.
+        between ? part->FadeTo(under) : part->ClearAtOnce();
+    }
+}
+
+void Dimmer::ClearAtOnce() {
+    alpha = 0;
+    fade.Kill();
+    backdrop->SetAlpha(0);
 }
 
 void Dimmer::FadeTo(float value) {

@@ -2,6 +2,7 @@
 
 #include "engine/ui/canvas.h"
 #include "services/dialog/dialog.h"
+#include "services/dialog/dimmer.h"
 #include "standins/ads/banner_strip.h"
 
 namespace StandIns {
@@ -93,6 +94,10 @@ void BuildBanner(SceneObject& root, BannerEdge edge) {
     strip.Add<BannerStrip>(edge);
     AddAdTag(strip, {-220, 0});
     Dialog::Body(strip, "Banner placeholder", {{70, 0}, {440, 100}});
+    // A full-screen ad covers the banner too, as it does on a phone, over a popup of the game or alone.
+    auto& shade = strip.AddChild("Shade").Add<Engine::Image>(Palette::kBackdrop);
+    shade.RectTransform().Stretch();
+    Dialog::DimWithScreen(shade);
 }
 
 }  // namespace StandIns

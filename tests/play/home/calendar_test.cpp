@@ -144,6 +144,14 @@ TEST_F(Calendar, AWaitOfAnHourOrMoreShowsItsHours) {
     game.Device().Advance(TimeSpan::FromMinutes(31));
     Open();
     EXPECT_THAT(VisibleTexts(), Contains(StartsWith("Remain<br>58:5")));
+
+    // All of them past a day, as the bonus prize shows them.
+    Tap("Tabs/Home");
+    game.Device().Advance(TimeSpan::FromMinutes(59));
+    DataConfigs::DailyChallengeModeConfigData()->FreePlayTime = 26 * 60 + 27;
+    Challenges().PlayFreeTime();
+    Open();
+    EXPECT_THAT(VisibleTexts(), Contains(StartsWith("Remain<br>26:26:5")));
 }
 
 TEST_F(Calendar, AClockThatRanYearsAheadHoldsNothingBackOnceItIsSetRight) {

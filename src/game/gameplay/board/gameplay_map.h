@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <utility>
@@ -92,6 +93,13 @@ public:
     void ScrollTo(const StickerPiece& slot);
     /// Scrolls to the slot unless all of it shows already, so that nothing points at what the player can't see.
     void BringIntoView(const StickerPiece& slot);
+    /// While a hand leads to the slot: the slot is brought into view with room for the hand on it, and brought back as
+    /// soon as the player lets the picture go whenever it has left the view.
+    void KeepInView(const StickerPiece& slot, const Engine::RectTransform& hand);
+    void StopKeepingInView();
+    /// The world point nearest to `wanted` at which all of the hand, whose pivot is its fingertip, shows between the
+    /// header and the tray.
+    Engine::Vec2 WhereShown(const Engine::RectTransform& hand, Engine::Vec2 wanted) const;
     /// Shows the whole picture again, over a second, and keeps it so whatever the fingers do.
     void SetToDefaultZoom(Engine::Delegate<> onCompleted);
 
@@ -156,7 +164,7 @@ private:
     bool IsInView(const Engine::Rect& area) const;
     /// The slot and what marks it, seen from `space`.
     Engine::Rect MarkedArea(const StickerPiece& slot, const Engine::Transform& space) const;
-    /// Not while the view is locked, a finger is down or the picture glides.
+    /// Not while the view is locked, a finger is down, the picture glides or the player is zooming it.
     bool MayMoveView() const;
     void RevealWhenFree();
     void CentreOn(const Engine::Transform& target) const;
@@ -199,6 +207,11 @@ private:
     };
     /// The latest that had to wait.
     Reveal pendingReveal;
+    /// When the player last zoomed, also by the wheel, which zooms over several frames without a finger.
+    std::int64_t lastZoomFrame = -2;
+    /// The slot that a hand leads to, and the hand.
+    Engine::Ref<const StickerPiece> keptSlot;
+    Engine::Ref<const Engine::RectTransform> keptHand;
     /// How far the view may go past the picture's edges on each axis, in the picture's units: as far as the marks of
     /// the slot that was last brought into view reach past them, so that they show whole.
     Engine::Vec2 markRoom;

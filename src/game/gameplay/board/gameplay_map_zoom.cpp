@@ -1,4 +1,5 @@
 // How the picture is zoomed and moved.
+#include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "engine/tween/transform_tweens.h"
 #include "engine/ui/layout/layout.h"
@@ -85,6 +86,7 @@ void GameplayMap::ZoomAbout(float scale, Vec2 focus) {
     if (isViewLocked) return;
     // The finger that carries a piece is no half of a pinch.
     if (std::ranges::any_of(waitingPieces, [](const auto& piece) { return piece->IsHeld(); })) return;
+    lastZoomFrame = Engine::Time::FrameCount();
     const Vec2 pinched = map->ToLocal(focus);
     ZoomWithScale(scale);
     scroller->content->SetPosition(scroller->content->Position() + focus - map->ToWorld(pinched));
@@ -106,15 +108,42 @@ void GameplayMap::BringIntoView(const StickerPiece& slot) {
     RevealWhenFree();
 }
 
+void GameplayMap::KeepInView(const StickerPiece& slot, const Engine::RectTransform& hand) {
+    keptSlot = slot;
+    keptHand = hand;
+    BringIntoView(slot);
+}
+
+void GameplayMap::StopKeepingInView() {
+    keptSlot = nullptr;
+    keptHand = nullptr;
+}
+
+Vec2 GameplayMap::WhereShown(const Engine::RectTransform& hand, Vec2 wanted) const {
+    const Engine::Transform& view = scroller->Transform();
+    const Engine::Rect room = Room(), shown = hand.BoundsIn(view);
+    const Vec2 tip = view.ToLocal(hand.Position());
+    const Vec2 lowest = room.min + (tip - shown.min), highest = room.Max() - (shown.Max() - tip);
+    return view.ToWorld(glm::clamp(view.ToLocal(wanted), lowest, glm::max(lowest, highest)));
+}
+
 bool GameplayMap::MayMoveView() const {
     const bool isTouched = std::ranges::any_of(Engine::Input::Touches(), &Engine::Touch::IsDown);
-    return !isViewLocked && !isTouched && scroller->velocity == Vec2{};
+    // The wheel's zoom of the last frame may go on in this one, whichever of the two comes first in the frame.
+    const bool isZooming = Engine::Time::FrameCount() - lastZoomFrame < 2;
+    return !isViewLocked && !isTouched && !isZooming && scroller->velocity == Vec2{};
 }
 
 Engine::Rect GameplayMap::MarkedArea(const StickerPiece& slot, const Engine::Transform& space) const {
     Engine::Rect area = slot.RectTransform().BoundsIn(space);
     if (findingCircle->IsMarking(slot.Id())) area = Around(area, findingCircle->Ring().BoundsIn(space));
     if (const Engine::RectTransform* hand = slot.TappingHand()) area = Around(area, hand->BoundsIn(space));
+    if (keptSlot == &slot && keptHand) {
+        // Where the hand will be once its fingertip has reached the slot's middle.
+        const Engine::Rect hand = keptHand->BoundsIn(space);
+        const Vec2 onSlot = space.ToLocal(slot.Transform().Position()) - space.ToLocal(keptHand->Position());
+        area = Around(area, {hand.min + onSlot, hand.size});
+    }
     return area;
 }
 
@@ -160,6 +189,9 @@ void GameplayMap::SetToDefaultZoom(Engine::Delegate<> onCompleted) {
 }
 
 void GameplayMap::OnFrame() {
+    if (keptSlot && MayMoveView() && !IsInView(MarkedArea(*keptSlot, scroller->Transform()))) {
+        BringIntoView(*keptSlot);
+    }
     RevealWhenFree();
     if (!isMoveMap) return;
     Engine::RectTransform& content = *scroller->content;

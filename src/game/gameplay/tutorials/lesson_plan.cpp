@@ -55,11 +55,7 @@ void LessonPlan::GuideNextDrag() {
     nextDrag = Engine::DelayedCall(this, 0, [this] {
         const auto [piece, slot] = myMap->GetNextPiece();
         if (!slot || slot->IsSubSticker()) return;
-        // The player may have panned the slot away before the hand sets off, or between its drags.
-        const auto reveal = [this, target = Engine::Ref(slot)] {
-            if (myMap && target) myMap->BringIntoView(*target);
-        };
-        _tutorial->StartPointer(piece->Transform(), slot->Transform(), _setting->delayTimeHint, {this, reveal});
+        _tutorial->StartPointer(piece->Transform(), *slot, _setting->delayTimeHint, *myMap);
     });
 }
 

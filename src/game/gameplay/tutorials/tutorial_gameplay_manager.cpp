@@ -23,32 +23,45 @@ void TutorialGameplayManager::OnCreate() {
     StopPointer();
 }
 
-void TutorialGameplayManager::StartPointer(Engine::Transform& begin, Engine::Transform& destination, float delay,
-                                           Engine::Delegate<> beforeEachDrag) {
+void TutorialGameplayManager::StartPointer(Engine::Transform& begin, StickerPiece& slot, float delay,
+                                           GameplayMap& board) {
     StopPointer();
-    dragging = StartRoutine(ShowDrag(begin, destination, delay, std::move(beforeEachDrag)));
+    this->board = board;
+    dragging = StartRoutine(ShowDrag(begin, slot, delay));
 }
 
-Engine::Routine TutorialGameplayManager::ShowDrag(Engine::Ref<Engine::Transform> begin,
-                                                  Engine::Ref<Engine::Transform> destination, float delay,
-                                                  Engine::Delegate<> beforeEachDrag) {
+// A player who zooms or pans during a drag may leave the slot out of view. A newcomer copies the hand from the piece
+// to the slot, so the hand should finish the drag it began rather than stop at the edge of the screen and start again
+// from the tray seconds later: the board brings the slot back as soon as the player lets the picture go, and until
+// then the hand waits at the edge of the view nearest to the slot, never off the screen or under the header.
+Engine::Routine TutorialGameplayManager::ShowDrag(Engine::Ref<Engine::Transform> begin, Engine::Ref<StickerPiece> slot,
+                                                  float delay) {
     Engine::Transform& hand = pointerImg->Transform();
     co_await Engine::RealSeconds(delay);
     // Both go with the map, a little before the scene does.
-    while (begin && destination) {
-        beforeEachDrag();
+    while (begin && slot && board) {
+        // The player may also have looked elsewhere before the hand sets off, or between its drags.
+        board->KeepInView(*slot, pointerImg->RectTransform());
         hand.SetPosition(begin->Position());
         co_await FadeHand(1);
-        while (destination) {
-            const float distance = glm::distance(hand.Position(), destination->Position());
-            if (distance <= kArrivalDistance) break;
-            const float step = Engine::Clamp01(Engine::Time::DeltaSeconds() * speed / distance);
-            hand.SetPosition(Engine::Lerp(hand.Position(), destination->Position(), step));
-            co_await Engine::NextFrame();
-        }
+        while (slot && board && StepTowards(*slot)) co_await Engine::NextFrame();
+        if (board) board->StopKeepingInView();
         co_await FadeHand(0);
         co_await Engine::RealSeconds(kRepeatSeconds);
     }
+}
+
+bool TutorialGameplayManager::StepTowards(const StickerPiece& slot) const {
+    Engine::Transform& hand = pointerImg->Transform();
+    const Engine::Vec2 destination = slot.Transform().Position();
+    if (glm::distance(hand.Position(), destination) <= kArrivalDistance) return false;
+    const Engine::Vec2 goal = board->WhereShown(pointerImg->RectTransform(), destination);
+    const float distance = glm::distance(hand.Position(), goal);
+    if (distance > 0) {
+        hand.SetPosition(
+            Engine::Lerp(hand.Position(), goal, Engine::Clamp01(Engine::Time::DeltaSeconds() * speed / distance)));
+    }
+    return true;
 }
 
 Engine::Wait TutorialGameplayManager::FadeHand(float alpha) {
@@ -58,6 +71,7 @@ Engine::Wait TutorialGameplayManager::FadeHand(float alpha) {
 
 void TutorialGameplayManager::StopPointer() {
     dragging.Stop();
+    if (board) board->StopKeepingInView();
     _tweenFade.Kill();
     pointerImg->SetAlpha(0);
 }

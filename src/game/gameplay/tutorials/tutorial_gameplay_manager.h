@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/ui/image.h"
+#include "game/gameplay/board/gameplay_map.h"
 #include "game/gameplay/tutorials/tutorial_child.h"
 
 namespace Mosaiq::Gameplay::Scripts {
@@ -17,10 +18,9 @@ public:
     Engine::Ref<TutorialDailyClickFirstItem> tutorialDailyClickFirstItem;
     Engine::Ref<TutorialUsingCompass> tutorialUsingCompass;
 
-    /// After the delay the hand shows this drag, again and again until it is stopped. `beforeEachDrag` may bring the
-    /// destination into view.
-    void StartPointer(Engine::Transform& begin, Engine::Transform& destination, float delay,
-                      Engine::Delegate<> beforeEachDrag = {});
+    /// After the delay the hand shows the drag from `begin` to the slot, again and again until it is stopped. It never
+    /// leaves the part of the board's view between the header and the tray.
+    void StartPointer(Engine::Transform& begin, StickerPiece& slot, float delay, GameplayMap& board);
     void StopPointer();
     void StopAll();
 
@@ -38,12 +38,14 @@ protected:
     void OnCreate() override;
 
 private:
-    Engine::Routine ShowDrag(Engine::Ref<Engine::Transform> begin, Engine::Ref<Engine::Transform> destination,
-                             float delay, Engine::Delegate<> beforeEachDrag);
+    Engine::Routine ShowDrag(Engine::Ref<Engine::Transform> begin, Engine::Ref<StickerPiece> slot, float delay);
+    /// Moves the hand one frame's way towards the slot; false once it is there.
+    bool StepTowards(const StickerPiece& slot) const;
     Engine::Wait FadeHand(float alpha);
     void HideBinocular();
 
     Engine::RoutineHandle dragging;
+    Engine::Ref<GameplayMap> board;
     Engine::Tween _tweenFade;
     Engine::Delegate<> OnBinocularClicked;
     bool isBinocularClicked = false;
