@@ -51,7 +51,7 @@ void Write(const std::filesystem::path& file, std::string_view content) {
 }
 
 std::filesystem::path MoveAside(const std::filesystem::path& file) {
-    const std::filesystem::path aside =
+    std::filesystem::path aside =
         Strings::DamagedCopyName(file.string(), [](const std::string& copy) { return std::filesystem::exists(copy); });
 
     std::error_code error;

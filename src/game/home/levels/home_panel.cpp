@@ -86,7 +86,7 @@ std::vector<std::string> HomePanel::ThumbnailsInReach() const {
     AddInReach(shown, medal.Levels(), onMedals ? inSight : OpeningAt(shown, medal.Levels(), medal.GetDefaulLevel()),
                paths);
     std::ranges::sort(paths);
-    paths.erase(std::ranges::unique(paths).begin(), paths.end());
+    paths.erase(std::unique(paths.begin(), paths.end()), paths.end());
     return paths;
 }
 
