@@ -84,37 +84,6 @@ void Inspect(const Witness& witness) {
     }
 }
 
-/// Starts the game in a process of its own, and does `work` in its first scene.
-pid_t Spawn(const std::filesystem::path& folder, std::uint64_t seed, const std::function<void(Drive::Driver&)>& work) {
-    const pid_t child = fork();
-    if (child < 0) throw std::runtime_error("Can't start a process");
-    if (child > 0) return child;
-    try {
-        ExceptionWatch exceptions;
-        Drive::Driver game = MakeGame(folder, seed);
-        game.Start();
-        WaitForScene(game);
-        work(game);
-        exceptions.ThrowIfAny();
-        // Without a goodbye, so that the next start finds the files as a kill leaves them.
-        _exit(0);
-    } catch (const std::exception& error) {
-        fmt::print(stderr, "{}\n", error.what());
-        _exit(1);
-    }
-}
-
-int StatusOf(pid_t child) {
-    int status = 0;
-    waitpid(child, &status, 0);
-    return status;
-}
-
-bool HasEnded(pid_t child) {
-    siginfo_t info{};
-    return waitid(P_PID, child, &info, WEXITED | WNOHANG | WNOWAIT) != 0 || info.si_pid != 0;
-}
-
 }  // namespace
 
 std::string RunKills(std::uint64_t seed, int kills) {

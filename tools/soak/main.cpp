@@ -8,8 +8,10 @@
 #include "soak/soak.h"
 
 int main(int argc, char** argv) {
-    const std::map<std::string, std::string (*)(std::uint64_t, int)> trials{
-        {"monkey", Soak::RunMonkey}, {"kill", Soak::RunKills}, {"mutate", Soak::RunMutations}};
+    const std::map<std::string, std::string (*)(std::uint64_t, int)> trials{{"monkey", Soak::RunMonkey},
+                                                                            {"kill", Soak::RunKills},
+                                                                            {"salvage-kill", Soak::RunSalvageKills},
+                                                                            {"mutate", Soak::RunMutations}};
     std::string trial = "monkey";
     std::optional<int> seed = 1;
     std::optional<int> count = 1000;
@@ -23,7 +25,7 @@ int main(int argc, char** argv) {
     return Launcher::RunProgram(
         {.name = "mosaiq-soak",
          .summary = "Mistreats Mosaiq for a long time, on a data folder of its own, and checks that nothing is lost.",
-         .ownOptions = {{"trial", "NAME", "monkey, kill or mutate (default monkey)", takeTrial},
+         .ownOptions = {{"trial", "NAME", "monkey, kill, salvage-kill or mutate (default monkey)", takeTrial},
                         {"seed", "N", "Seed of the trial (default 1)", takeNumber(seed)},
                         {"count", "N", "Events, kills or mutations (default 1000)", takeNumber(count)}},
          .run =

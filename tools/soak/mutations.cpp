@@ -334,27 +334,39 @@ std::set<std::string> TablesWhole(const std::string& key, const Sound& sound, co
     return tables;
 }
 
-/// Every key with a row whose cells lie wholly on pages that the damage left alone must come across as it was. What
-/// the trial believes of each row is checked against the bytes first, so that a slip there can't make it expect less.
-/// Where the file still reads whole to SQLite, its main rows are taken as they are: the store keeps one that is
-/// damaged beside a whole copy, and the game a document that is surely damaged.
+/// Every key with a row whose cells lie wholly on pages that the damage left alone, or on what a cut left of the page
+/// where the file ends, must come across as it was. What the trial believes of each row is checked against the bytes
+/// first, so that a slip there can't make it expect less. Where the file still reads whole to SQLite, its main rows
+/// are taken as they are: the store keeps one that is damaged beside a whole copy, and the game a document that is
+/// surely damaged.
 std::string ExpectOfDamagedFile(const Sound& sound, const fs::path& prefs, Promises& promises) {
     const std::string damaged = Engine::Files::Read(prefs);
-    const auto changed = Pages::ChangedPages(sound.prefsBytes, damaged, sound.layout.pageBytes);
-    const std::vector<bool> whole = Pages::WholeCells(sound.layout, changed);
+    const Pages::Damage damage = Pages::Compare(sound.prefsBytes, damaged, sound.layout.pageBytes);
+    const std::vector<bool> whole = Pages::WholeCells(sound.layout, damage);
     Pages::CheckWholeCells(sound.prefsBytes, damaged, sound.layout, whole);
+    // What was expected before the game read what a cut leaves of a page.
+    const std::vector<bool> onWholePages = Pages::WholeCells(sound.layout, {.changed = damage.changed});
     const bool readsWhole = Rows::ReadsWhole(prefs);
     promises.throughDamagedFile = true;
     if (!readsWhole) promises.kinds.push_back(promises.kinds.back() + ": SQLite found damaged");
+    if (damaged.size() < sound.prefsBytes.size() && sound.prefsBytes.starts_with(damaged)) {
+        promises.kinds.push_back(damage.cutPage != 0 ? "files cut and otherwise whole: inside a page"
+                                                     : "files cut and otherwise whole: where a page ends");
+    }
 
     for (const auto& [key, value] : Table(promises.untouched)) {
         const bool comesAcross = !TablesWhole(key, sound, whole).empty();
-        promises.kinds.push_back(comesAcross ? "keys of damaged files: with a row on pages left alone"
-                                             : "keys of damaged files: with every row on damaged pages");
+        const bool onAWholePage = !TablesWhole(key, sound, onWholePages).empty();
+        promises.kinds.push_back(!comesAcross   ? "keys of damaged files: with every row on damaged pages"
+                                 : onAWholePage ? "keys of damaged files: with a row on pages left alone"
+                                                : "keys of damaged files: with a row on what a cut left of a page");
         if (!comesAcross) promises.Damaged(key);
     }
+    std::string pages = fmt::format("{} pages changed", damage.changed.size());
+    if (damage.cutPage != 0)
+        pages += fmt::format(", cut {} bytes into page {}", damaged.size() % sound.layout.pageBytes, damage.cutPage);
     // A damaged file with copies starts afresh from the rows whose stamps hold, and the others are lost.
-    if (!readsWhole && sound.hasCopies) return fmt::format("{} pages changed", changed.size());
+    if (!readsWhole && sound.hasCopies) return pages;
     for (const auto& [key, value] : Rows::Read(prefs)) {
         if (!sound.rows.contains(key) || sound.rows.at(key) == value) continue;
         const auto* text = std::get_if<std::string>(&value);
@@ -364,7 +376,7 @@ std::string ExpectOfDamagedFile(const Sound& sound, const fs::path& prefs, Promi
             promises.kept.emplace(key, *text);
         }
     }
-    return fmt::format("{} pages changed", changed.size());
+    return pages;
 }
 
 /// One bit of a document's key or value in one of its rows.
@@ -384,7 +396,7 @@ std::string FlipInRow(const Sound& sound, std::string& bytes, Promises& promises
 }
 
 /// Bytes anywhere, bits in the key's index or on the first page, a bit of a document's row in one table, or the end cut
-/// off, anywhere or where a table's page ends.
+/// off: a few bytes short of the end, where a table's page ends, or at any byte of a page that holds rows.
 std::string DamageFile(const Sound& sound, const fs::path& prefs, Promises& promises, Dice& dice) {
     std::string bytes = sound.prefsBytes;
     std::string what;
@@ -392,7 +404,7 @@ std::string DamageFile(const Sound& sound, const fs::path& prefs, Promises& prom
     const auto flipBits = [&](std::size_t start, std::size_t length, int flips) {
         for (; flips > 0; --flips) bytes.at(start + dice.Below(length)) ^= static_cast<char>(1 << dice.Below(8));
     };
-    switch (dice.Below(6)) {
+    switch (dice.Below(7)) {
         case 0:
             bytes = MutateBytes(bytes, dice);
             kind = "files with damaged bytes";
@@ -420,6 +432,15 @@ std::string DamageFile(const Sound& sound, const fs::path& prefs, Promises& prom
             flipBits(Pages::FileOffset(inUse, dice.Below(Pages::Length(inUse))), 1, 1);
             what = "a bit on its first page";
             kind = "files with a flipped bit on the first page";
+            break;
+        }
+        case 5: {
+            // A row's page, so that a leaf of many short rows is cut as often as they are many.
+            const std::size_t pageBytes = sound.layout.pageBytes;
+            const std::size_t cut =
+                (dice.Pick(dice.Pick(sound.layout.cells).pages) - 1) * pageBytes + 1 + dice.Below(pageBytes - 1);
+            bytes.resize(cut);
+            kind = "files cut inside a page of rows";
             break;
         }
         default: {

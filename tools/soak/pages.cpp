@@ -135,6 +135,7 @@ private:
         const std::size_t local = LocalBytes(payload);
         cell.record.push_back({at, local});
         std::size_t left = payload - local;
+        cell.leafEnd = at + local + (left > 0 ? 4 : 0) - (page - 1) * layout.pageBytes;
         for (std::uint64_t next = left > 0 ? Number(bytes, at + local, 4) : 0; left > 0;) {
             const std::size_t start = Enter(next);
             cell.pages.push_back(static_cast<std::uint32_t>(next));
@@ -165,18 +166,34 @@ private:
     std::string table;
 };
 
-/// The bytes of the sound file that a cell needs to come across: every page that its record lies on, found from
-/// where the record lies.
-std::vector<Stretch> NeededBytes(const Layout& layout, const Cell& cell) {
+/// Where the cell ends in the file, found from where its record lies: past its piece on its leaf, and past the number
+/// of its first overflow page when the record goes on.
+std::size_t CellEnd(const Cell& cell) {
+    const Stretch& leafPiece = cell.record.front();
+    return leafPiece.at + leafPiece.length + (cell.record.size() > 1 ? 4 : 0);
+}
+
+/// The bytes of the sound file that a cell needs to come across, found from where its record lies: every page that
+/// the record lies on, but of its leaf, when the damaged file ends inside it, the bytes up to the cell's end there.
+std::vector<Stretch> NeededBytes(const Layout& layout, const Cell& cell, std::size_t damagedBytes) {
     std::set<std::size_t> pages;
     for (const Stretch& stretch : cell.record) {
         const std::size_t end = stretch.at + std::max<std::size_t>(stretch.length, 1);
         for (std::size_t page = stretch.at / layout.pageBytes; page * layout.pageBytes < end; ++page)
             pages.insert(page);
     }
+    const std::size_t leafPage = cell.record.front().at / layout.pageBytes;
+    const bool endsInLeaf = damagedBytes % layout.pageBytes != 0 && damagedBytes / layout.pageBytes == leafPage;
     std::vector<Stretch> needed;
     needed.reserve(pages.size());
-    for (const std::size_t page : pages) needed.push_back({page * layout.pageBytes, layout.pageBytes});
+    for (const std::size_t page : pages) {
+        const std::size_t start = page * layout.pageBytes;
+        if (page == leafPage && endsInLeaf) {
+            needed.push_back({start, CellEnd(cell) - start});
+        } else {
+            needed.push_back({start, layout.pageBytes});
+        }
+    }
     return needed;
 }
 
@@ -228,19 +245,30 @@ Layout Read(const std::filesystem::path& file) {
     return layout;
 }
 
-std::set<std::uint32_t> ChangedPages(const std::string& sound, const std::string& damaged, std::size_t pageBytes) {
-    std::set<std::uint32_t> changed;
+Damage Compare(const std::string& sound, const std::string& damaged, std::size_t pageBytes) {
+    Damage damage;
     for (std::size_t start = 0; start < sound.size(); start += pageBytes) {
         if (damaged.size() < start + pageBytes || damaged.compare(start, pageBytes, sound, start, pageBytes) != 0)
-            changed.insert(static_cast<std::uint32_t>(start / pageBytes + 1));
+            damage.changed.insert(static_cast<std::uint32_t>(start / pageBytes + 1));
     }
-    return changed;
+    const std::size_t cutStart = damaged.size() / pageBytes * pageBytes;
+    if (damaged.size() % pageBytes != 0 && cutStart < sound.size()) {
+        damage.cutPage = static_cast<std::uint32_t>(cutStart / pageBytes + 1);
+        const std::string_view kept = std::string_view(damaged).substr(cutStart);
+        const std::string_view was = std::string_view(sound).substr(cutStart, pageBytes);
+        damage.cutPageKept = static_cast<std::size_t>(std::ranges::mismatch(kept, was).in1 - kept.begin());
+    }
+    return damage;
 }
 
-std::vector<bool> WholeCells(const Layout& layout, const std::set<std::uint32_t>& changed) {
+std::vector<bool> WholeCells(const Layout& layout, const Damage& damage) {
     std::vector<bool> whole;
-    for (const Cell& cell : layout.cells)
-        whole.push_back(std::ranges::none_of(cell.pages, [&](auto page) { return changed.contains(page); }));
+    for (const Cell& cell : layout.cells) {
+        const auto unchanged = [&](auto page) { return !damage.changed.contains(page); };
+        const std::uint32_t leaf = cell.pages.front();
+        const bool leafHolds = unchanged(leaf) || (leaf == damage.cutPage && cell.leafEnd <= damage.cutPageKept);
+        whole.push_back(leafHolds && std::all_of(cell.pages.begin() + 1, cell.pages.end(), unchanged));
+    }
     return whole;
 }
 
@@ -250,8 +278,9 @@ void CheckWholeCells(const std::string& sound, const std::string& damaged, const
         throw WrongBelief(fmt::format("The trial believes {} rows of a file of {}", whole.size(), layout.cells.size()));
     for (std::size_t at = 0; at < whole.size(); ++at) {
         const Cell& cell = layout.cells[at];
-        const bool holds = std::ranges::all_of(
-            NeededBytes(layout, cell), [&](const Stretch& stretch) { return HoldsAsItWas(sound, damaged, stretch); });
+        const bool holds = std::ranges::all_of(NeededBytes(layout, cell, damaged.size()), [&](const Stretch& stretch) {
+            return HoldsAsItWas(sound, damaged, stretch);
+        });
         if (holds != whole[at])
             throw WrongBelief(
                 fmt::format("The trial takes the row of {} in {} for {}, but {} of the pages that it needs", cell.key,
@@ -267,50 +296,120 @@ std::string ProveCheckOfWholeCells(const std::string& sound, const Layout& layou
     for (const Cell& cell : layout.cells) lastPage = std::max(lastPage, *std::ranges::max_element(cell.pages));
     std::string flipped = sound;
     flipped.at(FileOffset(layout.cells.at(0).record, 0)) ^= 1;
-    const std::pair<const char*, std::string> damages[] = {
+    const Cell& longest = *std::ranges::max_element(layout.cells, std::less(),
+                                                    [](const Cell& cell) { return cell.record.front().length; });
+    std::vector<std::pair<const char*, std::string>> damages = {
         {"a flipped bit", flipped},
         {"a cut where a page ends", sound.substr(0, (lastPage - 1) * pageBytes)},
-        {"a cut inside a page", sound.substr(0, (lastPage - 1) * pageBytes + pageBytes / 2)}};
+        {"a cut inside a page", sound.substr(0, (lastPage - 1) * pageBytes + pageBytes / 2)},
+        {"a cut through the middle of a cell",
+         sound.substr(0, longest.record.front().at + longest.record.front().length / 2)},
+    };
+    // Cuts where a cell ends, found from where the records lie, as the check finds what a cell needs, and not from what
+    // the belief reads. Not every file has each kind of cell, and where it lacks one, no cut can show a belief wrong
+    // about such a cell.
+    const auto endingInside = [&](auto kind) -> const Cell* {
+        const auto found = std::ranges::find_if(
+            layout.cells, [&](const Cell& cell) { return CellEnd(cell) % pageBytes != 0 && kind(cell); });
+        return found == layout.cells.end() ? nullptr : &*found;
+    };
+    const Cell* plain = endingInside([](const Cell& cell) { return cell.record.size() == 1; });
+    const Cell* spilling = endingInside([](const Cell& cell) { return cell.record.size() > 1; });
+    // Its overflow pages before its leaf, so that a cut on the leaf keeps them.
+    const Cell* spillingBack = endingInside([](const Cell& cell) {
+        return cell.record.size() > 1 &&
+               std::all_of(cell.record.begin() + 1, cell.record.end(),
+                           [&](const Stretch& piece) { return piece.at < cell.record.front().at; });
+    });
+    if (plain) damages.emplace_back("a cut just past a cell", sound.substr(0, CellEnd(*plain)));
+    if (spilling) {
+        std::string damaged = sound;
+        damaged.at(spilling->record[1].at) ^= 1;
+        damaged.resize(CellEnd(*spilling));
+        damages.emplace_back("a cut just past a cell whose overflow is damaged", std::move(damaged));
+    }
+    if (spillingBack) {
+        damages.emplace_back("a cut one byte short of a cell's end, which is the number of its overflow page",
+                             sound.substr(0, CellEnd(*spillingBack) - 1));
+    }
 
-    using Belief = std::function<std::set<std::uint32_t>(const std::string& damaged)>;
-    const auto ownBelief = [&](const std::string& damaged) { return ChangedPages(sound, damaged, pageBytes); };
-    const std::pair<const char*, Belief> wrongBeliefs[] = {
+    using Belief = std::function<std::vector<bool>(const std::string& damaged)>;
+    const auto ownDamage = [&](const std::string& damaged) { return Compare(sound, damaged, pageBytes); };
+    const auto overflowHolds = [](const Cell& cell, const Damage& damage) {
+        return std::none_of(cell.pages.begin() + 1, cell.pages.end(),
+                            [&](std::uint32_t page) { return damage.changed.contains(page); });
+    };
+    // The trial's own belief, but of each cell whose leaf is the page where the file ends, what `holds` says.
+    const auto onCutPage = [&](auto holds) -> Belief {
+        return [&, holds](const std::string& damaged) {
+            const Damage own = ownDamage(damaged);
+            std::vector<bool> whole = WholeCells(layout, own);
+            for (std::size_t at = 0; at < whole.size(); ++at) {
+                const Cell& cell = layout.cells[at];
+                if (cell.pages.front() == own.cutPage) whole[at] = holds(cell, own, damaged.size() % pageBytes);
+            }
+            return whole;
+        };
+    };
+    std::vector<std::pair<const char*, Belief>> wrongBeliefs = {
         {"every page damaged",
          [&](const std::string&) {
-             std::set<std::uint32_t> every;
-             for (std::uint32_t page = 1; page <= sound.size() / pageBytes; ++page) every.insert(page);
-             return every;
+             Damage every;
+             for (std::uint32_t page = 1; page <= sound.size() / pageBytes; ++page) every.changed.insert(page);
+             return WholeCells(layout, every);
          }},
         {"pages numbered one low",
          [&](const std::string& damaged) {
-             std::set<std::uint32_t> lower;
-             for (const std::uint32_t page : ownBelief(damaged)) lower.insert(page - 1);
-             return lower;
+             const Damage own = ownDamage(damaged);
+             Damage lower{.cutPage = own.cutPage == 0 ? 0 : own.cutPage - 1, .cutPageKept = own.cutPageKept};
+             for (const std::uint32_t page : own.changed) lower.changed.insert(page - 1);
+             return WholeCells(layout, lower);
          }},
         {"a cut file's lost tail whole",
          [&](const std::string& damaged) {
-             std::set<std::uint32_t> changed;
+             Damage kept;
              for (std::size_t start = 0; start < std::min(sound.size(), damaged.size()); start += pageBytes) {
                  const std::size_t length = std::min(pageBytes, damaged.size() - start);
                  if (damaged.compare(start, length, sound, start, length) != 0)
-                     changed.insert(static_cast<std::uint32_t>(start / pageBytes + 1));
+                     kept.changed.insert(static_cast<std::uint32_t>(start / pageBytes + 1));
              }
-             return changed;
+             return WholeCells(layout, kept);
          }},
+        {"a cell that a cut goes through whole", onCutPage([&](const Cell& cell, const Damage& own, std::size_t left) {
+             return own.cutPageKept == left && overflowHolds(cell, own);
+         })},
     };
+    std::string untried;
+    const auto tryIf = [&](const Cell* cell, const char* belief, Belief believe) {
+        if (cell) {
+            wrongBeliefs.emplace_back(belief, std::move(believe));
+        } else {
+            untried += fmt::format(", and no row of the file could show {}", belief);
+        }
+    };
+    tryIf(spilling, "a cell on a cut page whole without its overflow",
+          onCutPage([](const Cell& cell, const Damage& own, std::size_t) { return cell.leafEnd <= own.cutPageKept; }));
+    tryIf(spillingBack, "a cell whole without the number of its overflow page",
+          onCutPage([&](const Cell& cell, const Damage& own, std::size_t) {
+              return cell.leafEnd - (cell.pages.size() > 1 ? 4 : 0) <= own.cutPageKept && overflowHolds(cell, own);
+          }));
+    tryIf(plain, "a cell that ends where a cut file ends damaged",
+          onCutPage([&](const Cell& cell, const Damage& own, std::size_t) {
+              return cell.leafEnd < own.cutPageKept && overflowHolds(cell, own);
+          }));
 
     std::string caught;
     for (const auto& [belief, believe] : wrongBeliefs) {
         int times = 0;
         for (const auto& [damage, damaged] : damages) {
-            const std::vector<bool> believed = WholeCells(layout, ownBelief(damaged));
+            const std::vector<bool> believed = WholeCells(layout, ownDamage(damaged));
             try {
                 CheckWholeCells(sound, damaged, layout, believed);
             } catch (const WrongBelief& error) {
                 throw std::runtime_error(
                     fmt::format("Of {}, the trial's own belief is wrong: {}", damage, error.what()));
             }
-            const std::vector<bool> wrong = WholeCells(layout, believe(damaged));
+            const std::vector<bool> wrong = believe(damaged);
             try {
                 CheckWholeCells(sound, damaged, layout, wrong);
             } catch (const WrongBelief&) {
@@ -321,9 +420,9 @@ std::string ProveCheckOfWholeCells(const std::string& sound, const Layout& layou
                 throw std::runtime_error(fmt::format("Of {}, the check lets pass a belief of {}", damage, belief));
         }
         if (times == 0) throw std::runtime_error(fmt::format("No damage showed the belief of {} wrong", belief));
-        caught += fmt::format("{}{} ({} of {} damages)", caught.empty() ? "" : ", ", belief, times, std::size(damages));
+        caught += fmt::format("{}{} ({} of {} damages)", caught.empty() ? "" : ", ", belief, times, damages.size());
     }
-    return caught;
+    return caught + untried;
 }
 
 }  // namespace Soak::Pages

@@ -2,6 +2,8 @@
 
 #include <malloc.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <fstream>
@@ -32,6 +34,35 @@ ExceptionWatch::~ExceptionWatch() {
 void ExceptionWatch::ThrowIfAny() {
     const std::scoped_lock lock(mutex);
     if (!first.empty()) throw std::runtime_error(first);
+}
+
+pid_t Spawn(const std::filesystem::path& folder, std::uint64_t seed, const std::function<void(Drive::Driver&)>& work) {
+    const pid_t child = fork();
+    if (child < 0) throw std::runtime_error("Can't start a process");
+    if (child > 0) return child;
+    try {
+        ExceptionWatch exceptions;
+        Drive::Driver game = MakeGame(folder, seed);
+        game.Start();
+        WaitForScene(game);
+        work(game);
+        exceptions.ThrowIfAny();
+        _exit(0);
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "{}\n", error.what());
+        _exit(1);
+    }
+}
+
+int StatusOf(pid_t child) {
+    int status = 0;
+    waitpid(child, &status, 0);
+    return status;
+}
+
+bool HasEnded(pid_t child) {
+    siginfo_t info{};
+    return waitid(P_PID, child, &info, WEXITED | WNOHANG | WNOWAIT) != 0 || info.si_pid != 0;
 }
 
 Drive::Driver MakeGame(const std::filesystem::path& dataFolder, std::uint64_t seed) {

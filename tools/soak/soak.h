@@ -1,6 +1,9 @@
 #pragma once
 
+#include <sys/types.h>
+
 #include <cstdint>
+#include <functional>
 #include <mutex>
 #include <random>
 #include <string>
@@ -43,6 +46,15 @@ private:
     std::string first;
 };
 
+/// Starts the game in a process of its own, and does `work` in its first scene. The process then ends without a
+/// goodbye, so that the next start finds the files as a kill leaves them, unless `work` quits the game; it ends with 1
+/// when the game threw or logged an exception.
+pid_t Spawn(const std::filesystem::path& folder, std::uint64_t seed, const std::function<void(Drive::Driver&)>& work);
+/// Waits for the process to end, and tells how it ended, as waitpid does.
+int StatusOf(pid_t child);
+/// Whether the process has ended, without waiting for it.
+bool HasEnded(pid_t child);
+
 /// A game that is ready to start on this folder, always at the same time of the same day.
 Drive::Driver MakeGame(const std::filesystem::path& dataFolder, std::uint64_t seed);
 /// Runs frames until no switch is under way, which after a start is in the home scene or the first level.
@@ -61,6 +73,8 @@ double PeakResidentMegabytes();
 std::string RunMonkey(std::uint64_t seed, int events);
 /// Kills the playing game at random moments.
 std::string RunKills(std::uint64_t seed, int kills);
+/// Kills the game while its start salvages a damaged save.
+std::string RunSalvageKills(std::uint64_t seed, int kills);
 /// Starts the game on damaged saves, store files and gateway replies.
 std::string RunMutations(std::uint64_t seed, int mutations);
 
