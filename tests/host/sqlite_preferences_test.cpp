@@ -384,6 +384,11 @@ TEST_F(DamagedRowTest, ADamagedKeyIsDroppedOnlyWhereASoundRowOfAKeyOfItsLengthHo
     lostCopy.emplace(key + ".old", value);
     Values damagedCopy = sound;
     damagedCopy.emplace(damagedKey, value);
+    const std::string twin = "X" + key.substr(1);
+    Values twinKept = sound;
+    twinKept.erase(key);
+    twinKept.emplace(damagedKey, value);
+    twinKept.emplace(twin, value);
     struct Case {
         const char* rowsOfTheValue;
         std::function<void()> damage;
@@ -401,6 +406,12 @@ TEST_F(DamagedRowTest, ADamagedKeyIsDroppedOnlyWhereASoundRowOfAKeyOfItsLengthHo
          lostCopy, 1},
         {"its copy, damaged", [&] { Query("UPDATE prefs_copy SET checksum = checksum + 1 WHERE key = ?", {key}); },
          damagedCopy, 2},
+        {"a sound row of another key of its length, whose own row is there too, its copy lost",
+         [&] {
+             Open().Commit({{twin, value}});
+             Query("DELETE FROM prefs_copy WHERE key = ?", {key});
+         },
+         twinKept, 1},
     };
     for (const auto& [rowsOfTheValue, damage, expected, errors] : cases) {
         SCOPED_TRACE(rowsOfTheValue);
