@@ -105,6 +105,16 @@ private:
     void FindRows();
 };
 
+namespace {
+
+std::string Letters(std::size_t length, int first) {
+    std::string letters(length, '\0');
+    for (std::size_t at = 0; at < length; ++at) letters[at] = static_cast<char>('a' + (first + at * 7) % 26);
+    return letters;
+}
+
+}  // namespace
+
 void PageReaderTest::WriteRows(const Database& database, std::uint32_t pageSize) const {
     database.Run(
         "CREATE TABLE prefs(key TEXT PRIMARY KEY, value, serial INTEGER, checksum INTEGER);"
@@ -121,8 +131,9 @@ void PageReaderTest::WriteRows(const Database& database, std::uint32_t pageSize)
             integers[row / 7 % std::size(integers)],
             -1.0e10 * (row + 0.25),
             std::monostate{},
-            // Several pages long, one byte longer each time so the overflow ends at every kind of place.
-            std::string(pageSize * 5 / 2 + row, static_cast<char>('a' + row % 26)),
+            // Several pages long, one byte longer each time so the overflow ends at every kind of place, and no two
+            // neighbouring bytes alike, so that a byte read from the wrong place shows.
+            Letters(pageSize * 5 / 2 + row, row),
             fmt::format(R"({{"medals":{},"photos":[101,{}]}})", row * 3, row),
             ""s,
             "caf\xC3\xA9\0tail"s,
@@ -140,6 +151,8 @@ void PageReaderTest::WriteRows(const Database& database, std::uint32_t pageSize)
     for (int row = 0; row < 12; ++row) legacy.push_back({row + 1, fmt::format("legacy.{}", row), row * 11});
     database.Insert("INSERT INTO legacy(rowid, key, value) VALUES(?, ?, ?)", legacy);
     database.Run("COMMIT");
+    // A row made longer later: its leaf stays, and its overflow goes on at the end of the file, past the leaf.
+    database.Insert("UPDATE prefs SET value = ? WHERE key = 'module.3'", {{Letters(pageSize * 9 / 2, 3)}});
 }
 
 void PageReaderTest::FindRows() {
